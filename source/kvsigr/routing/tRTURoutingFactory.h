@@ -1,0 +1,31 @@
+#pragma once
+
+#include "kvsigr/routing/iRoutingFactory.h"
+
+namespace nKVRTU220 {
+class iPrimitiveSettingsManager;
+}
+
+namespace nKVPATHR000 {
+
+// Makes adapters of the routing platform's objects.
+class tRTURoutingFactory final : public virtual iRoutingFactory {
+ public:
+  // Borrows the broker. One that is null or serves no nKVRTU220::iPrimitiveSettingsManager gives
+  // kStatusInterfaceCastFailed, and a factory that refuses specifiers with kStatusNullPointer.
+  tRTURoutingFactory(tObject* broker, tStatus2& status);
+
+  tOwned<iRouteSpecifierImpl> createRouteSpecifier(tStatus2& status) override;
+  tOwned<iTerminalOperationSpecifierImpl> createTerminalOperationSpecifier(tStatus2& status) override;
+  tOwned<iTerminalUtilities> createTerminalUtilities(std::u16string_view hostName, tStatus2& status) override;
+  tOwned<iTerminalUtilities> createTerminalUtilities(tStatus2& status) override;
+
+ private:
+  nKVRTU220::iPrimitiveSettingsManager* manager_;
+};
+
+// True for an empty name and for the loopback name and address, exactly as spelt; false while the status holds an
+// error.
+bool isHostLocalW(std::u16string_view hostName, const tStatus2& status);
+
+}  // namespace nKVPATHR000
