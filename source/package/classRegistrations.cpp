@@ -1,4 +1,5 @@
 #include "kvcore.h"
+#include "kvsigx/ranges/rangeInitializers.h"
 
 namespace nKVSIGR100 {
 namespace {
@@ -14,6 +15,10 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     // The 831x and 834x families
 
     // Range initializers
+#define KV_RANGE_INITIALIZER(family, group, table) \
+    concreteClass<nKVSIGX100::family::t##group##AttributeRangeInitializer>(),
+#include "kvsigx/ranges/rangeInitializers.def"
+#undef KV_RANGE_INITIALIZER
 
     // Experts
 

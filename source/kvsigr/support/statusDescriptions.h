@@ -20,6 +20,8 @@ class tGenericStatusDescription : public nKVDIAG100::tStatus2Description {
   tGenericStatusDescription& addRangeItem(int32_t tag, double low, double high);
   tGenericStatusDescription& addPropertyIDItem(int32_t tag, uint32_t propertyID);
   tGenericStatusDescription& addEnumItem(int32_t tag, uint32_t propertyID, int32_t value);
+  // As addEnumItem, but a value that is negative as an i32 becomes a plain u32.
+  tGenericStatusDescription& addEnumOrValueItem(int32_t tag, uint32_t propertyID, uint32_t value);
   tGenericStatusDescription& addPropertyF64ValueItems(uint32_t propertyID, double value);
   tGenericStatusDescription& addDeviceItem(const tGUID& device);
   tGenericStatusDescription& addHeader(int32_t tag);
