@@ -46,7 +46,8 @@ tGenericStatusDescription& tGenericStatusDescription::addEnumItem(int32_t tag, u
   return addItem(tag, nKVDIAG100::tEnumPropertyReportable(propertyID, value));
 }
 
-tGenericStatusDescription& tGenericStatusDescription::addEnumOrValueItem(int32_t tag, uint32_t propertyID, uint32_t value) {
+tGenericStatusDescription& tGenericStatusDescription::addEnumOrValueItem(int32_t tag, uint32_t propertyID,
+                                                                         uint32_t value) {
   const auto enumerated = static_cast<int32_t>(value);
   return enumerated >= 0 ? addEnumItem(tag, propertyID, enumerated) : addU32Item(tag, value);
 }

@@ -14,12 +14,12 @@ struct tInputRanges {
 };
 
 template <tF64Constant volts>
-inline constexpr tInputRanges kSingleRange{volts.value, kF64List<-volts.value>, kF64List<volts>,
-                                           kF64List<-volts.value>, kF64List<volts>};
+inline constexpr tInputRanges kSingleRange{volts.value, kF64List<-volts.value>, kF64List<volts>, kF64List<-volts.value>,
+                                           kF64List<volts>};
 inline constexpr tInputRanges kRanges831x{10, tInterval<double>{-100, 100}, tInterval<double>{-100, 100},
                                           kF64List<-42.4>, kF64List<42.4>};
-inline constexpr tInputRanges kRanges834x{10, tInterval<double>{-10, 10}, tInterval<double>{-10, 10},
-                                          kF64List<-10.0>, kF64List<10.0>};
+inline constexpr tInputRanges kRanges834x{10, tInterval<double>{-10, 10}, tInterval<double>{-10, 10}, kF64List<-10.0>,
+                                          kF64List<10.0>};
 
 inline constexpr auto kAllMeasurementTypes =
     kEnumList<kUsageTypeAIVoltage, kUsageTypeAISensor1, kUsageTypeAISensor2, kUsageTypeAIDCSensor,
@@ -37,10 +37,8 @@ inline constexpr auto kWithoutExcitation = choice(kAttributeAIExcitationSource, 
 
 inline constexpr auto kACCoupled = firstOf(kAttributeAICoupling, kEnumList<kCouplingAC>);
 inline constexpr auto kDCCoupled = firstOf(kAttributeAICoupling, kEnumList<kCouplingDC>);
-inline constexpr auto kDCOrACCoupled =
-    choice(kAttributeAICoupling, kCouplingDC, kEnumList<kCouplingAC, kCouplingDC>);
-inline constexpr auto kACOrDCCoupled =
-    choice(kAttributeAICoupling, kCouplingAC, kEnumList<kCouplingDC, kCouplingAC>);
+inline constexpr auto kDCOrACCoupled = choice(kAttributeAICoupling, kCouplingDC, kEnumList<kCouplingAC, kCouplingDC>);
+inline constexpr auto kACOrDCCoupled = choice(kAttributeAICoupling, kCouplingAC, kEnumList<kCouplingDC, kCouplingAC>);
 
 // A switch starts off; one that the family does not have cannot be turned on.
 constexpr tAttributeSetting offered(tAttributeID id) { return firstOf(id, kOffOrOn); }
@@ -84,8 +82,8 @@ constexpr auto inputFormat(const tAIChannelFamily& family) {
       firstOf(kAttributeAIInputLimitLow, ranges.limitLow),
       firstOf(kAttributeAIInputLimitHigh, ranges.limitHigh),
       choice(kAttributeAIVoltageUnits, kVoltageUnitsVolts,
-             kEnumList<kVoltageUnitsPicovolts, kVoltageUnitsNanovolts, kVoltageUnitsMicrovolts,
-                       kVoltageUnitsMillivolts, kVoltageUnitsVolts, kVoltageUnitsKilovolts>),
+             kEnumList<kVoltageUnitsPicovolts, kVoltageUnitsNanovolts, kVoltageUnitsMicrovolts, kVoltageUnitsMillivolts,
+                       kVoltageUnitsVolts, kVoltageUnitsKilovolts>),
       f64(kAttributeAIGain, family.defaultGain, family.gains),
       firstOf(kAttributeAIGainUnits, kEnumList<kGainUnitsDecibels>),
       firstOf(kAttributeAIResolutionUnits, kEnumList<kResolutionTypeBits>),
@@ -127,8 +125,7 @@ constexpr auto aiChannel831x(tList<int32_t> measurementTypes, tList<double> gain
                              const tAttributeSetting& excitationSource) {
   return aiChannel({
       .measurementTypes = measurementTypes,
-      .terminalConfigurations =
-          kEnumList<kTerminalConfigurationDifferential, kTerminalConfigurationPseudoDifferential>,
+      .terminalConfigurations = kEnumList<kTerminalConfigurationDifferential, kTerminalConfigurationPseudoDifferential>,
       .ranges = kRanges831x,
       .gains = gains,
       .excitationSource = excitationSource,
@@ -150,9 +147,8 @@ inline constexpr tSwitches kSwitches834x{offered(kAttributeSwitch2A0E), offered(
 inline constexpr tSwitches kSwitches834x4Gain{offered(kAttributeSwitch2A0E), offered(kAttributeSwitch2A0D),
                                               offered(kAttributeSwitch29FC), offered(kAttributeSwitch2FB9)};
 
-constexpr auto aiChannel834x(tList<int32_t> measurementTypes, tList<double> gains,
-                             const tAttributeSetting& coupling, const tAttributeSetting& excitationSource,
-                             const tSwitches& switches = kSwitches834x) {
+constexpr auto aiChannel834x(tList<int32_t> measurementTypes, tList<double> gains, const tAttributeSetting& coupling,
+                             const tAttributeSetting& excitationSource, const tSwitches& switches = kSwitches834x) {
   return aiChannel({
       .measurementTypes = measurementTypes,
       .ranges = kRanges834x,
@@ -166,8 +162,7 @@ constexpr auto aiChannel834x(tList<int32_t> measurementTypes, tList<double> gain
 
 inline constexpr auto kAIChannel834x4Gain =
     aiChannel834x(kACMeasurementTypes, kFourGains, kACCoupled, kWithExcitation, kSwitches834x4Gain);
-inline constexpr auto kAIChannel834x2Gain =
-    aiChannel834x(kACMeasurementTypes, kTwoGains, kACCoupled, kWithExcitation);
+inline constexpr auto kAIChannel834x2Gain = aiChannel834x(kACMeasurementTypes, kTwoGains, kACCoupled, kWithExcitation);
 inline constexpr auto kAIChannel834x2GainDC =
     aiChannel834x(kAllMeasurementTypes, kTwoGains, kDCCoupled, kWithoutExcitation);
 inline constexpr auto kAIChannel834x2GainACDC =
@@ -196,8 +191,8 @@ inline constexpr tAIChannelFamily kAIFamily832x{
     .ranges = kSingleRange<10.0>,
     .gains = kF64List<0.0>,
     .rawSampleSizes = kU32List<32>,
-    .switches = {notOffered(kAttributeSwitch2A0D), notOffered(kAttributeSwitch2A0E),
-                 notOffered(kAttributeSwitch29FC), offered(kAttributeSwitch2FB9)},
+    .switches = {notOffered(kAttributeSwitch2A0D), notOffered(kAttributeSwitch2A0E), notOffered(kAttributeSwitch29FC),
+                 offered(kAttributeSwitch2FB9)},
     .raw24BitMode = kOffOnly,
 };
 

@@ -41,8 +41,7 @@ constexpr auto aoChannel(const tAOChannelFamily& family) {
 
 inline constexpr auto kAOChannel831x = aoChannel({
     .defaultLimits = {-10, 10},
-    .terminalConfigurations =
-        kEnumList<kTerminalConfigurationDifferential, kTerminalConfigurationPseudoDifferential>,
+    .terminalConfigurations = kEnumList<kTerminalConfigurationDifferential, kTerminalConfigurationPseudoDifferential>,
     .widestRange = 10,
     .rangeLows = tInterval<double>{-10, 10},
     .rangeHighs = tInterval<double>{-10, 10},

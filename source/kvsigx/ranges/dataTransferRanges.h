@@ -28,7 +28,6 @@ inline constexpr auto kAIDataTransfer =
 inline constexpr auto kAODataTransfer =
     join(bufferAndWait(kAttributeAOBufferSize, kAttributeAOOnboardBufferSize, kAttributeAOWaitMode,
                        kAttributeAOWaitInterval),
-         std::array{firstOf(kAttributeAORegenerationMode,
-                            kEnumList<kRegenerationAllowed, kRegenerationNotAllowed>)});
+         std::array{firstOf(kAttributeAORegenerationMode, kEnumList<kRegenerationAllowed, kRegenerationNotAllowed>)});
 
 }  // namespace nKVSIGX100::nRanges

@@ -50,7 +50,7 @@ void applySettings(tAttributeSettings rows, nKVEXL200::iAttributeProvider& provi
 }  // namespace
 }  // namespace nKVSIGX100::nRanges
 
-#define KV_RANGE_INITIALIZER(family, group, table)                                                                   \
+#define KV_RANGE_INITIALIZER(family, group, table)                                                                  \
   void nKVSIGX100::family::t##group##AttributeRangeInitializer::initialize(nKVEXL200::iAttributeProvider& provider, \
                                                                            tStatus2& status) {                      \
     nRanges::applySettings(nRanges::table, provider, status);                                                       \

@@ -40,8 +40,8 @@ struct tTextListSetting {};
 // Attributes keep pointers into their rows, so a table of these must have static storage.
 struct tAttributeSetting {
   tAttributeID id = 0;
-  std::variant<tNumberSetting<int32_t>, tNumberSetting<uint32_t>, tNumberSetting<uint64_t>,
-               tNumberSetting<double>, tTextSetting, tTextListSetting>
+  std::variant<tNumberSetting<int32_t>, tNumberSetting<uint32_t>, tNumberSetting<uint64_t>, tNumberSetting<double>,
+               tTextSetting, tTextListSetting>
       setting;
 };
 

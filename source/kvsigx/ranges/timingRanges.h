@@ -73,8 +73,7 @@ inline constexpr std::array kClockEdgesAndExports{
     textList(kAttributeExportedSampleClockTimebaseTerminals),
 };
 inline constexpr std::array kSyncPulseExport{textList(kAttributeExportedSyncPulseTerminals)};
-inline constexpr std::array kDividedTimebaseExport{
-    textList(kAttributeExportedDividedSampleClockTimebaseTerminals)};
+inline constexpr std::array kDividedTimebaseExport{textList(kAttributeExportedDividedSampleClockTimebaseTerminals)};
 inline constexpr std::array kTimingOptions{
     u64(kAttributeAIBufferSizeMultiple, 0),
     u64(kAttributeAOBufferSizeMultiple, 0),
@@ -95,24 +94,22 @@ constexpr auto generalTiming831x(uint64_t maximumSamplesPerChannel, double timeb
                                  tList<int32_t> heldClockOptions) {
   return join(acquisitionShape(maximumSamplesPerChannel), clockSources(timebaseHz, 26214443, 170074),
               std::array{choice(kAttributeHeldClockOption, kHeldClockOptionNone, heldClockOptions)},
-              kClockEdgesAndExports, kSyncPulseExport, kDividedTimebaseExport, kTimingOptions,
-              kReferenceClock, kSignalTerminals);
+              kClockEdgesAndExports, kSyncPulseExport, kDividedTimebaseExport, kTimingOptions, kReferenceClock,
+              kSignalTerminals);
 }
 
 // These boards have no reference clock, and bound their sample rate here.
 constexpr auto generalTiming832x(tList<double> maximumRate) {
   const double rate = maximumRate.values[0];
   return join(acquisitionShape(kMaximumCount24Bit), sampleRates(rate, {31.25, rate}, maximumRate),
-              clockSources(13107200, 13107200, 175000), kClockEdgesAndExports, kDividedTimebaseExport,
-              kSyncPulseExport, kTimingOptions, kSignalTerminals);
+              clockSources(13107200, 13107200, 175000), kClockEdgesAndExports, kDividedTimebaseExport, kSyncPulseExport,
+              kTimingOptions, kSignalTerminals);
 }
 
 inline constexpr auto kGeneralTiming831x = generalTiming831x(
     kMaximumCount24Bit, 26214400, kEnumList<kHeldClockOption1, kHeldClockOption2, kHeldClockOptionNone>);
-inline constexpr auto kGeneralTiming8301 =
-    generalTiming831x(kMaximumCount32Bit, 0, kEnumList<kHeldClockOptionNone>);
-inline constexpr auto kGeneralTiming8302 =
-    generalTiming831x(kMaximumCount24Bit, 0, kEnumList<kHeldClockOptionNone>);
+inline constexpr auto kGeneralTiming8301 = generalTiming831x(kMaximumCount32Bit, 0, kEnumList<kHeldClockOptionNone>);
+inline constexpr auto kGeneralTiming8302 = generalTiming831x(kMaximumCount24Bit, 0, kEnumList<kHeldClockOptionNone>);
 inline constexpr auto kGeneralTiming832x = generalTiming832x(kF64List<102400.0>);
 inline constexpr auto kGeneralTimingQRT5531 = generalTiming832x(kF64List<25600.0>);
 

@@ -14,8 +14,7 @@ constexpr auto digitalEdge(tAttributeID source, tAttributeID edge) {
   return std::array{text(source, kDefaultTriggerSource), firstOf(edge, kEnumList<kEdgeRising, kEdgeFalling>)};
 }
 
-constexpr auto analogEdge(tAttributeID source, tAttributeID slope, tAttributeID level,
-                          tAttributeID hysteresis) {
+constexpr auto analogEdge(tAttributeID source, tAttributeID slope, tAttributeID level, tAttributeID hysteresis) {
   return std::array{
       text(source, kDefaultTriggerSource),
       firstOf(slope, kEnumList<kSlopeRising, kSlopeFalling>),
@@ -24,8 +23,7 @@ constexpr auto analogEdge(tAttributeID source, tAttributeID slope, tAttributeID 
   };
 }
 
-constexpr auto analogWindow(tAttributeID source, tAttributeID condition, tAttributeID top,
-                            tAttributeID bottom) {
+constexpr auto analogWindow(tAttributeID source, tAttributeID condition, tAttributeID top, tAttributeID bottom) {
   return std::array{
       text(source, kDefaultTriggerSource),
       firstOf(condition, kEnumList<kWindowConditionEntering, kWindowConditionLeaving>),
@@ -52,8 +50,7 @@ inline constexpr auto kAnalogEdgeTrigger =
                       kAttributeStartTriggerAnalogWindowTop, kAttributeStartTriggerAnalogWindowBottom),
          analogEdge(kAttributeReferenceTriggerAnalogEdgeSource, kAttributeReferenceTriggerAnalogEdgeSlope,
                     kAttributeReferenceTriggerAnalogEdgeLevel, kAttributeReferenceTriggerAnalogEdgeHysteresis),
-         analogWindow(kAttributeReferenceTriggerAnalogWindowSource,
-                      kAttributeReferenceTriggerAnalogWindowCondition, kAttributeReferenceTriggerAnalogWindowTop,
-                      kAttributeReferenceTriggerAnalogWindowBottom));
+         analogWindow(kAttributeReferenceTriggerAnalogWindowSource, kAttributeReferenceTriggerAnalogWindowCondition,
+                      kAttributeReferenceTriggerAnalogWindowTop, kAttributeReferenceTriggerAnalogWindowBottom));
 
 }  // namespace nKVSIGX100::nRanges
