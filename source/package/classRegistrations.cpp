@@ -1,5 +1,8 @@
 #include "kvcore.h"
 #include "kvsigx/ranges/rangeInitializers.h"
+#include "kvsigr/arbitration/tSupervisorStateTracker.h"
+#include "kvsigr/settings/allSettings.h"
+#include "kvsigr/support/externalInterfaces.h"
 
 namespace nKVSIGR100 {
 namespace {
@@ -11,6 +14,7 @@ using nKVOBM100::concreteClass;
 // clang-format off
 constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     // The 832x family, and the timing arbitrator
+    concreteClass<tAIAOTimingArbitrator831xSettings>(),
 
     // The 831x and 834x families
 
@@ -27,8 +31,40 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     // The 832x device expert, the USB driver clients and the topographies
 
     // Interfaces
+    abstractClass<iEventGeneratorSupervisor>(),
+    abstractClass<iSupervisorStateTracker>(),
+    abstractClass<iRoutableRegistrar>(),
 
     // Settings records and calibration maps
+    concreteClass<tAIChannelConfig8322Settings>(),
+    concreteClass<tADCConfig8322Settings>(),
+    concreteClass<tAnalogHWTrigger8322Settings>(),
+    concreteClass<tDDS8322Settings>(),
+    concreteClass<tEEPROM832xSettings>(),
+    concreteClass<tFPGAUpdator8322Settings>(),
+    concreteClass<tOverload8322Settings>(),
+    concreteClass<tADCConfig831xSettings>(),
+    concreteClass<tAIChannelConfig831xSettings>(),
+    concreteClass<tAIControllerSettings>(),
+    concreteClass<tAIDivider831xSettings>(),
+    concreteClass<tAnalogHWTrigger831xSettings>(),
+    concreteClass<tAOChannelConfig831xSettings>(),
+    concreteClass<tAOControllerSettings>(),
+    concreteClass<tAODivider831xSettings>(),
+    concreteClass<tAOEventGeneratorSettings>(),
+    concreteClass<tAOInterpolationFilter8311Settings>(),
+    concreteClass<tDACConfig8311Settings>(),
+    concreteClass<tDDS831xSettings>(),
+    concreteClass<tEEPROM831xSettings>(),
+    concreteClass<tFPGAUpdator831xSettings>(),
+    concreteClass<tAIReadPropertyRetrieverSettings>(),
+    concreteClass<tPLL831xSettings>(),
+    concreteClass<tPLLCalDAC831xSettings>(),
+    concreteClass<tSyncPulseSettings>(),
+    concreteClass<tSupervisorStateTracker>(),
+    concreteClass<tAIDecimationFilterSettings>(),
+    concreteClass<tAIEventGeneratorSettings>(),
+    concreteClass<tRemotingCalibrationManagerSettings>(),
 };
 // clang-format on
 
