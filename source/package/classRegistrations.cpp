@@ -1,8 +1,8 @@
 #include "kvcore.h"
-#include "kvsigx/ranges/rangeInitializers.h"
 #include "kvsigr/arbitration/tSupervisorStateTracker.h"
 #include "kvsigr/settings/allSettings.h"
 #include "kvsigr/support/externalInterfaces.h"
+#include "kvsigx/ranges/rangeInitializers.h"
 
 namespace nKVSIGR100 {
 namespace {
