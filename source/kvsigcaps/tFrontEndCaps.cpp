@@ -32,7 +32,8 @@ tInterval tFrontEndCaps::getWidestFrontEndRange() const {
   return range.back();
 }
 
-tInterval tFrontEndCaps::findFrontEndRange(const tInterval& requested, uint32_t& gainCode, tStatus2& status) const {
+tInterval tFrontEndCaps::findFrontEndRange(const tInterval& requested, uint32_t& gainCode,
+                                           tStatusAdapter status) const {
   tInterval choice = getWidestFrontEndRange();
   for (uint32_t index = 0; index < kFrontEndRangeCount; ++index) {
     if (isUsable(*this, index) && isRangeWithinTolerance(range[index], requested, kFrontEndTolerance, status) &&
@@ -44,7 +45,7 @@ tInterval tFrontEndCaps::findFrontEndRange(const tInterval& requested, uint32_t&
   return choice;
 }
 
-uint32_t tFrontEndCaps::decibelsToGainCode(double decibels, tStatus2& status) {
+uint32_t tFrontEndCaps::decibelsToGainCode(double decibels, tStatusAdapter status) {
   if (status.isFatal()) return kGainCode0dB;
   // Stays a double, so that a NaN or a huge gain matches nothing instead of overflowing an integer.
   const double rounded = std::trunc(decibels >= 0.0 ? decibels + 0.5 : decibels - 0.5);
@@ -55,7 +56,7 @@ uint32_t tFrontEndCaps::decibelsToGainCode(double decibels, tStatus2& status) {
   return kGainCode0dB;
 }
 
-int32_t tFrontEndCaps::gainCodeToDecibels(uint32_t gainCode, tStatus2& status) {
+int32_t tFrontEndCaps::gainCodeToDecibels(uint32_t gainCode, tStatusAdapter status) {
   if (status.isFatal()) return 0;
   for (const tGain& gain : kGains) {
     if (gain.code == gainCode) return gain.decibels;
@@ -64,7 +65,7 @@ int32_t tFrontEndCaps::gainCodeToDecibels(uint32_t gainCode, tStatus2& status) {
   return 0;
 }
 
-bool isRangeWithinTolerance(const tInterval& outer, const tInterval& inner, double tolerance, tStatus2& status) {
+bool isRangeWithinTolerance(const tInterval& outer, const tInterval& inner, double tolerance, tStatusAdapter status) {
   if (status.isFatal()) return false;
   return tTolerantDouble{inner.minimum, tolerance} >= outer.minimum &&
          tTolerantDouble{inner.maximum, tolerance} <= outer.maximum;

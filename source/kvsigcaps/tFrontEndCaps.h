@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "kvcore.h"
+#include "kvoslu/tStatusAdapter.h"
 #include "kvsigcaps/tInterval.h"
 #include "kvsigr/support/channelNames.h"
 
@@ -67,17 +67,17 @@ struct tFrontEndCaps {
 
   // The narrowest valid range that holds `requested` within kFrontEndTolerance; its code goes to `gainCode`. When no
   // range holds it, or the status is fatal, returns the widest range and leaves `gainCode` alone. Raises nothing.
-  tInterval findFrontEndRange(const tInterval& requested, uint32_t& gainCode, tStatus2& status) const;
+  tInterval findFrontEndRange(const tInterval& requested, uint32_t& gainCode, tStatusAdapter status) const;
 
   // Rounds to whole decibels, halves away from zero. A gain without a code raises kStatusUnknownGainCode. kGainCode0dB
   // on any error.
-  static uint32_t decibelsToGainCode(double decibels, tStatus2& status);
+  static uint32_t decibelsToGainCode(double decibels, tStatusAdapter status);
 
   // A code without a gain raises kStatusUnknownGainCode. 0 on any error.
-  static int32_t gainCodeToDecibels(uint32_t gainCode, tStatus2& status);
+  static int32_t gainCodeToDecibels(uint32_t gainCode, tStatusAdapter status);
 };
 
 // Whether `inner` lies inside `outer`, or sticks out by less than `tolerance`. False when the status is fatal.
-bool isRangeWithinTolerance(const tInterval& outer, const tInterval& inner, double tolerance, tStatus2& status);
+bool isRangeWithinTolerance(const tInterval& outer, const tInterval& inner, double tolerance, tStatusAdapter status);
 
 }  // namespace nKVSIGR100
