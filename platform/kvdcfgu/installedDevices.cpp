@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kvdcfgu/propertyStorage.h"
+#include "kvoslu/deviceTree.h"
 
 namespace nKVDCFG100 {
 namespace {
@@ -13,6 +14,14 @@ constexpr uint32_t kDeviceGUIDPrefix = 0x4B564456;  // "KVDV"
 std::mutex devicesMutex;
 std::vector<tInstalledDevice> devices;
 uint32_t installations = 0;
+
+using tTreeNodes = std::map<nKVOBM100::tGUIDWords, tDeviceTreeNode>;
+
+tTreeNodes& treeNodes() {
+  iDeviceTree::getDeviceTree();  // made first, so that it outlives the nodes
+  static tTreeNodes nodes;
+  return nodes;
+}
 
 auto hasGUID(const tGUID& guid) {
   return [&guid](const tInstalledDevice& device) { return device.guid.words() == guid.words(); };
@@ -43,12 +52,16 @@ tGUID installDevice(std::string_view name, uint32_t productID, tStatus2& status)
   if (!require(usable, kStatusDeviceNameUnusable, status)) return {};
   const tGUID guid({kDeviceGUIDPrefix, productID, 0, ++installations});
   devices.push_back({guid, wideName, {{kStoragePropertyProductID, productID}, {kStoragePropertySimulated, 0}}});
+  treeNodes().try_emplace(guid.words(), guid.words(), productID);
   return guid;
 }
 
 void removeDevice(const tGUID& device) {
+  // The node leaves the tree after the lock is released, because it waits for the tree's observers.
+  tTreeNodes::node_type node;
   const std::lock_guard lock(devicesMutex);
   std::erase_if(devices, hasGUID(device));
+  node = treeNodes().extract(device.words());
 }
 
 void setStorageProperty(const tGUID& device, uint32_t propertyID, uint32_t value) {

@@ -1,0 +1,79 @@
+#include "emulator/tEmulatedSupervisor.h"
+
+namespace nKVEMU100 {
+namespace {
+
+using nKVOBM100::tClassImplementation;
+using tPlain = tEmulatedSupervisor;
+
+template <class Supervisor>
+constexpr tClassImplementation supervisor(std::string_view className) {
+  tClassImplementation entry = nKVOBM100::concreteClass<Supervisor>();
+  entry.id = nKVOBM100::tClassID(className);
+  return entry;
+}
+
+// The framework's supervisors, by the names under which the plug-in asks for them.
+// clang-format off
+constexpr tClassImplementation kSupervisors[] = {
+    // The class that all of them name as their own, and are deleted through
+    nKVOBM100::concreteClass<tEmulatedSupervisor>(),
+
+    // Converters and channels
+    supervisor<tPlain>("nKVSIGR100::tADCConfig8322PrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tADCConfig831xPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tSIGConfluxADCConfigPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tDACConfig8311PrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tAIChannelConfig8322PrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tAIChannelConfig831xPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tSIGConfluxAIChannelConfigPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tAOChannelConfig831xPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tSIGConfluxAOChannelConfigPrimitiveSupervisor"),
+
+    // Faults
+    supervisor<tPlain>("nKVSIGR100::tOverload8322PrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tAIReadPropertyRetrieverPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tSIGConfluxAIReadPropertyRetrieverPrimitiveSupervisor"),
+
+    // Controllers and event generators
+    supervisor<tPlain>("nKVSIGR100::tAIControllerPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tSIGConfluxAIControllerPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tAOControllerPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tSIGConfluxAOControllerPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tAIEventGeneratorPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tAOEventGeneratorPrimitiveSupervisor"),
+
+    // The clock chain
+    supervisor<tPlain>("nKVSIGR100::tDDS8322PrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tDDS831xPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tSIGConfluxDDSPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tAIDivider831xPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tSIGConfluxAIDividerPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tAODivider831xPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tSyncPulsePrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tPLL831xPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tPLLCalDAC831xPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tAIDecimationFilterPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tAOInterpolationFilter8311PrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tSIGConfluxAOInterpolationFilterPrimitiveSupervisor"),
+
+    // EEPROMs and registers
+    supervisor<tPlain>("nKVSIGR100::tEEPROM832xPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tEEPROM831xPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tSIGLumaboxConfluxEEPROMPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tFPGAUpdator832xPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tFPGAUpdator831xPrimitiveSupervisor"),
+
+    // Triggers and their counters
+    supervisor<tPlain>("nKVSIGR100::tAnalogHWTrigger8322PrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tAnalogHWTrigger831xPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tSIGConfluxAnalogHWTriggerPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSIGR100::tAtomicTKCCounterSupervisor"),
+    supervisor<tPlain>("nKVTKCR100::tTKCCounterPrimitiveSupervisor"),
+};
+// clang-format on
+
+const nKVOBM100::tClassRegistrations registrations(kSupervisors);
+
+}  // namespace
+}  // namespace nKVEMU100
