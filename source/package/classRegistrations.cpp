@@ -1,4 +1,5 @@
 #include "kvcore.h"
+#include "kvsigr/arbitration/tAIAOTimingArbitrator831xPrimitiveSupervisor.h"
 #include "kvsigr/arbitration/tSupervisorStateTracker.h"
 #include "kvsigr/settings/allSettings.h"
 #include "kvsigr/support/externalInterfaces.h"
@@ -15,6 +16,7 @@ using nKVOBM100::concreteClass;
 constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     // The 832x family, and the timing arbitrator
     concreteClass<tAIAOTimingArbitrator831xSettings>(),
+    concreteClass<tAIAOTimingArbitrator831xPrimitiveSupervisor>(),
 
     // The 831x and 834x families
 
