@@ -113,9 +113,7 @@ void tArbitrator::control(uint32_t code, const iControlParameterBlock* input, iC
     case kPrimitiveControlCommit: return arm(status);
     case kPrimitiveControlStart:
     case kPrimitiveControlStop: return forwardToSyncPulse(code, status);
-    case kPrimitiveControlUncommit:
-      releasePeers(input, output, status);
-      return leaveArmedState(status);
+    case kPrimitiveControlUncommit: releasePeers(input, output, status); return leaveArmedState(status);
     default: return;
   }
 }
