@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "kvcore.h"
-
-namespace nKVRTL100 {
-struct tControlOperation;
-}
+#include "kvdrvfu/tControlOperation.h"
+#include "kvrtu2u/tTerminal.h"
 
 namespace nKVRTU230 {
 
@@ -21,14 +19,6 @@ namespace nKVRTU220 {
 
 inline constexpr uint32_t kSignalModifierInvert = 2;
 inline constexpr uint32_t kSignalModifierOptional = 0x80000000;
-
-struct tTerminal {
-  nKVOBM100::tGUIDWords device{};
-  std::string name;  // local to the device
-
-  // The name's case does not matter.
-  bool operator==(const tTerminal& other) const;
-};
 
 // Everything that one specifier was told.
 struct tRoute {
@@ -48,7 +38,7 @@ struct tRoute {
   bool compileEnabled = true;
 
   uint32_t compileCount = 0;
-  bool compiled = false;
+  bool compiled = false;  // and neither its terminals nor its modifiers were set since
   bool committed = false;
 
   // Compiled, and with a terminal to drive.

@@ -3,10 +3,7 @@
 #include <span>
 
 #include "kvcore.h"
-
-namespace nKVRTL100 {
-struct tControlOperation;
-}
+#include "kvdrvfu/tControlOperation.h"
 
 namespace nKVPATHR000 {
 
