@@ -19,7 +19,7 @@ void raiseIdenticalTerminals(const tRoute& route, tStatus2& status) {
   for (const auto& attribute : {route.sourceAttribute, route.destinationAttribute}) {
     if (attribute) description.addReportItem(kTagProperty, nKVDIAG100::tPropertyIDReportable(*attribute), dropped);
   }
-  const nKVDIAG100::tIntrinsicTypeReportable<tWString> terminal(widenBytes(route.source->toString()));
+  const nKVDIAG100::tIntrinsicTypeReportable<tWString> terminal(widenBytes(route.source->toString()), dropped);
   description.addReportItem(kTagValue, terminal, dropped);
   raise(status, kStatusRouteTerminalsIdentical, description);
 }
