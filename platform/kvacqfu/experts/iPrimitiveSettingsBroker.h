@@ -30,8 +30,8 @@ class iPrimitiveSettingsBroker : public virtual tObject {
 
   // Runs one command of a committed task at once. Either block may be null.
   virtual void sendPrimitiveCommand(const nKVRTL100::tControlOperation& command,
-                                    nKVRTL100::iControlParameterBlock* input, nKVRTL100::iControlParameterBlock* output,
-                                    tStatus2& status) = 0;
+                                    const nKVRTL100::iControlParameterBlock* input,
+                                    nKVRTL100::iControlParameterBlock* output, tStatus2& status) = 0;
   virtual bool isCommitted(tStatus2& status) = 0;
 };
 
