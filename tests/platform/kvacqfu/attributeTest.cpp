@@ -31,7 +31,7 @@ class tTask : public iPrimitiveSettingsBroker {
   void removeSettings(uint32_t, const nKVRTL100::tEnvironmentID&, tStatus2&) override {}
   void updateSettings(const nKVRTL100::iPrimitiveSettings&, const nKVRTL100::tEnvironmentID&, uint32_t,
                       tStatus2&) override {}
-  void sendPrimitiveCommand(const nKVRTL100::tControlOperation&, nKVRTL100::iControlParameterBlock*,
+  void sendPrimitiveCommand(const nKVRTL100::tControlOperation&, const nKVRTL100::iControlParameterBlock*,
                             nKVRTL100::iControlParameterBlock*, tStatus2&) override {}
   bool isCommitted(tStatus2&) override { return committed; }
 
