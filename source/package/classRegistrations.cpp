@@ -1,6 +1,7 @@
 #include "kvcore.h"
 #include "kvsigr/arbitration/tAIAOTimingArbitrator831xPrimitiveSupervisor.h"
 #include "kvsigr/arbitration/tSupervisorStateTracker.h"
+#include "kvsigr/eeprom/t831xCalibrationTemperature.h"
 #include "kvsigr/settings/allSettings.h"
 #include "kvsigr/support/externalInterfaces.h"
 #include "kvsigx/ranges/rangeInitializers.h"
@@ -19,6 +20,7 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     concreteClass<tAIAOTimingArbitrator831xPrimitiveSupervisor>(),
 
     // The 831x and 834x families
+    concreteClass<t831xCalibrationTemperature>(),
 
     // Range initializers
 #define KV_RANGE_INITIALIZER(family, group, table) \
