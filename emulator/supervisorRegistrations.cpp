@@ -1,3 +1,4 @@
+#include "emulator/clockChain.h"
 #include "emulator/tEmulatedSupervisor.h"
 
 namespace nKVEMU100 {
@@ -44,18 +45,18 @@ constexpr tClassImplementation kSupervisors[] = {
     supervisor<tPlain>("nKVSIGR100::tAOEventGeneratorPrimitiveSupervisor"),
 
     // The clock chain
-    supervisor<tPlain>("nKVSIGR100::tDDS8322PrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tDDS831xPrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tSIGConfluxDDSPrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tAIDivider831xPrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tSIGConfluxAIDividerPrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tAODivider831xPrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tSyncPulsePrimitiveSupervisor"),
+    supervisor<tDDS8322Supervisor>("nKVSIGR100::tDDS8322PrimitiveSupervisor"),
+    supervisor<tArbitratedDDSSupervisor>("nKVSIGR100::tDDS831xPrimitiveSupervisor"),
+    supervisor<tArbitratedDDSSupervisor>("nKVSIGR100::tSIGConfluxDDSPrimitiveSupervisor"),
+    supervisor<tInputDividerSupervisor>("nKVSIGR100::tAIDivider831xPrimitiveSupervisor"),
+    supervisor<tInputDividerSupervisor>("nKVSIGR100::tSIGConfluxAIDividerPrimitiveSupervisor"),
+    supervisor<tOutputDividerSupervisor>("nKVSIGR100::tAODivider831xPrimitiveSupervisor"),
+    supervisor<tSyncPulseSupervisor>("nKVSIGR100::tSyncPulsePrimitiveSupervisor"),
     supervisor<tPlain>("nKVSIGR100::tPLL831xPrimitiveSupervisor"),
     supervisor<tPlain>("nKVSIGR100::tPLLCalDAC831xPrimitiveSupervisor"),
     supervisor<tPlain>("nKVSIGR100::tAIDecimationFilterPrimitiveSupervisor"),
     supervisor<tPlain>("nKVSIGR100::tAOInterpolationFilter8311PrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tSIGConfluxAOInterpolationFilterPrimitiveSupervisor"),
+    supervisor<tOutputDividerSupervisor>("nKVSIGR100::tSIGConfluxAOInterpolationFilterPrimitiveSupervisor"),
 
     // EEPROMs and registers
     supervisor<tPlain>("nKVSIGR100::tEEPROM832xPrimitiveSupervisor"),
