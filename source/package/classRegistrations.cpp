@@ -2,6 +2,7 @@
 #include "kvsigr/arbitration/tAIAOTimingArbitrator831xPrimitiveSupervisor.h"
 #include "kvsigr/arbitration/tSupervisorStateTracker.h"
 #include "kvsigr/eeprom/t831xCalibrationTemperature.h"
+#include "kvsigr/routing/tTopography.h"
 #include "kvsigr/settings/allSettings.h"
 #include "kvsigr/support/externalInterfaces.h"
 #include "kvsigx/ranges/rangeInitializers.h"
@@ -33,6 +34,15 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     // Lumabox calibration, and the calibration managers of every family
 
     // The 832x device expert, the USB driver clients and the topographies
+    concreteClass<tTopography<kBoardPCI832x>>(),
+    concreteClass<tTopography<kBoardPXI832x>>(),
+    concreteClass<tTopography<kBoardFPGA832x>>(),
+    concreteClass<tTopography<kBoardPXI831x>>(),
+    concreteClass<tTopography<kBoardFPGA831x>>(),
+    concreteClass<tTopography<kBoardFPGA831xEZK>>(),
+    concreteClass<tTopography<kBoardPCI831x>>(),
+    concreteClass<tTopography<kBoardPXI831xEKZ>>(),
+    concreteClass<tTopography<kBoardLumabox>>(),
 
     // Interfaces
     abstractClass<iEventGeneratorSupervisor>(),

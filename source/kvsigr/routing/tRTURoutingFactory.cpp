@@ -3,6 +3,7 @@
 #include "kvsigr/routing/tRTURouteSpecifierImpl.h"
 #include "kvsigr/routing/tRTUTerminalOperationSpecifierImpl.h"
 #include "kvsigr/routing/tRTUTerminalUtilitiesImpl.h"
+#include "kvsigr/support/hostNames.h"
 
 namespace nKVPATHR000 {
 namespace {
@@ -31,7 +32,8 @@ tOwned<iTerminalOperationSpecifierImpl> tRTURoutingFactory::createTerminalOperat
 }
 
 tOwned<iTerminalUtilities> tRTURoutingFactory::createTerminalUtilities(std::u16string_view hostName, tStatus2& status) {
-  return createAdapter<nInternal::tRTUTerminalUtilitiesImpl>(status, !isHostLocalW(hostName, status), hostName);
+  const bool remote = !nKVSIGR100::isHostLocalW(hostName, status);
+  return createAdapter<nInternal::tRTUTerminalUtilitiesImpl>(status, remote, hostName);
 }
 
 tOwned<iTerminalUtilities> tRTURoutingFactory::createTerminalUtilities(tStatus2& status) {
@@ -40,10 +42,6 @@ tOwned<iTerminalUtilities> tRTURoutingFactory::createTerminalUtilities(tStatus2&
   if (manager_ && manager_->isRemoteHost(status)) manager_->getHostName(hostName, status);
   checkAllocation(hostName, status);
   return createTerminalUtilities(hostName, status);
-}
-
-bool isHostLocalW(std::u16string_view hostName, const tStatus2& status) {
-  return status.isNotFatal() && (hostName.empty() || hostName == u"localhost" || hostName == u"127.0.0.1");
 }
 
 }  // namespace nKVPATHR000

@@ -24,8 +24,4 @@ class tRTURoutingFactory final : public virtual iRoutingFactory {
   nKVRTU220::iPrimitiveSettingsManager* manager_;
 };
 
-// True for an empty name and for the loopback name and address, exactly as spelt; false while the status holds an
-// error.
-bool isHostLocalW(std::u16string_view hostName, const tStatus2& status);
-
 }  // namespace nKVPATHR000

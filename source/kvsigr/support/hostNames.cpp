@@ -1,10 +1,22 @@
 #include "kvsigr/support/hostNames.h"
 
 namespace nKVSIGR100 {
+namespace {
+
+constexpr std::string_view kLocalHostNames[] = {"", "localhost", "127.0.0.1"};
+
+template <class Char>
+bool isLocal(std::basic_string_view<Char> name, const tStatus2& status) {
+  const auto isName = [name](std::string_view local) { return std::ranges::equal(name, local); };
+  return status.isNotFatal() && std::ranges::any_of(kLocalHostNames, isName);
+}
+
+}  // namespace
 
 bool isHostLocal(const char* hostName, const tStatus2& status) {
-  const std::string_view name = hostName ? hostName : "";
-  return status.isNotFatal() && (name.empty() || name == "localhost" || name == "127.0.0.1");
+  return isLocal<char>(hostName ? hostName : "", status);
 }
+
+bool isHostLocalW(std::u16string_view hostName, const tStatus2& status) { return isLocal(hostName, status); }
 
 }  // namespace nKVSIGR100
