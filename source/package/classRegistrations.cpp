@@ -1,6 +1,10 @@
 #include "kvcore.h"
 #include "kvsigr/arbitration/tAIAOTimingArbitrator831xPrimitiveSupervisor.h"
 #include "kvsigr/arbitration/tSupervisorStateTracker.h"
+#include "kvsigr/eeprom/maps/tEEPROMCalMap831x.h"
+#include "kvsigr/eeprom/maps/tEEPROMCalMap832x.h"
+#include "kvsigr/eeprom/maps/tEEPROMCalMap8347.h"
+#include "kvsigr/eeprom/maps/tSIGLumaboxEEPROMCalMap.h"
 #include "kvsigr/eeprom/t831xCalibrationTemperature.h"
 #include "kvsigr/routing/tTopography.h"
 #include "kvsigr/settings/allSettings.h"
@@ -47,6 +51,7 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     // Interfaces
     abstractClass<iEventGeneratorSupervisor>(),
     abstractClass<iSupervisorStateTracker>(),
+    abstractClass<iEEPROMCalMap>(),
     abstractClass<iRoutableRegistrar>(),
 
     // Settings records and calibration maps
@@ -55,8 +60,11 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     concreteClass<tAnalogHWTrigger8322Settings>(),
     concreteClass<tDDS8322Settings>(),
     concreteClass<tEEPROM832xSettings>(),
+    concreteClass<tEEPROMCalMap832x>(),
     concreteClass<tFPGAUpdator8322Settings>(),
     concreteClass<tOverload8322Settings>(),
+    concreteClass<tEEPROMCalMap831x>(),
+    concreteClass<tEEPROMCalMap8347>(),
     concreteClass<tADCConfig831xSettings>(),
     concreteClass<tAIChannelConfig831xSettings>(),
     concreteClass<tAIControllerSettings>(),
@@ -79,6 +87,7 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     concreteClass<tAIDecimationFilterSettings>(),
     concreteClass<tAIEventGeneratorSettings>(),
     concreteClass<tRemotingCalibrationManagerSettings>(),
+    concreteClass<tSIGLumaboxEEPROMCalMap>(),
 };
 // clang-format on
 
