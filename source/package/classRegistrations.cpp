@@ -1,6 +1,11 @@
 #include "kvcore.h"
 #include "kvsigr/arbitration/tAIAOTimingArbitrator831xPrimitiveSupervisor.h"
 #include "kvsigr/arbitration/tSupervisorStateTracker.h"
+#include "kvsigr/driver/driverInitializers.h"
+#include "kvsigr/driver/tDriverClient831x.h"
+#include "kvsigr/driver/tDriverClient8322.h"
+#include "kvsigr/driver/tSIGConfluxFirmwareUpdaterDriverClient.h"
+#include "kvsigr/driver/tSIGLumaboxConfluxDriverClient.h"
 #include "kvsigr/eeprom/maps/tEEPROMCalMap831x.h"
 #include "kvsigr/eeprom/maps/tEEPROMCalMap832x.h"
 #include "kvsigr/eeprom/maps/tEEPROMCalMap8347.h"
@@ -21,11 +26,17 @@ using nKVOBM100::concreteClass;
 // clang-format off
 constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     // The 832x family, and the timing arbitrator
+    concreteClass<tDriverClient8322>(),
+    concreteClass<tDriverInitializer8322>(),
     concreteClass<tAIAOTimingArbitrator831xSettings>(),
     concreteClass<tAIAOTimingArbitrator831xPrimitiveSupervisor>(),
 
     // The 831x and 834x families
+    concreteClass<tDriverClient831x>(),
+    concreteClass<tTEDSCommunicator>(),
     concreteClass<t831xCalibrationTemperature>(),
+    concreteClass<tDriverInitializer831x>(),
+    concreteClass<tSIGAttributeReflector>(),
 
     // Range initializers
 #define KV_RANGE_INITIALIZER(family, group, table) \
@@ -38,6 +49,8 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     // Lumabox calibration, and the calibration managers of every family
 
     // The 832x device expert, the USB driver clients and the topographies
+    concreteClass<tSIGConfluxFirmwareUpdaterDriverClient>(),
+    concreteClass<tSIGLumaboxConfluxDriverClient>(),
     concreteClass<tTopography<kBoardPCI832x>>(),
     concreteClass<tTopography<kBoardPXI832x>>(),
     concreteClass<tTopography<kBoardFPGA832x>>(),

@@ -1,0 +1,32 @@
+#include "kvsigr/driver/tDriverClient831x.h"
+
+namespace nKVSIGR100 {
+
+using nKVTRM110::iCalibrationInfoProvider;
+
+auto tDriverClient831x::chooseCalibrationManager(tStatus2& status) const -> tManagerChoice {
+  const tDeviceCaps* caps = requireCaps(status);
+  if (caps && caps->family == kFamily831x) {
+    return {.className = "nKVSIGR100::tCalibrationManager831x", .needsDeviceHost = true};
+  }
+  const tCalibrationClassNames* names = getCalibrationClassNames(status);
+  return {.className = names ? names->calibrationManager : nullptr};
+}
+
+tObject* tDriverClient831x::getFamilyInterface(const tClass& requested, tStatus2& status) {
+  if (requested.is<nKVDVL100::iTEDSCommunicator>()) return getTEDSCommunicator(status);
+  if (requested.is<iCalibrationInfoProvider>()) {
+    return getOrMake(calibrationInfoProvider_, status, [&] { return makeCalibrationInfoProvider(status); });
+  }
+  return nullptr;
+}
+
+tInstance<iCalibrationInfoProvider> tDriverClient831x::makeCalibrationInfoProvider(tStatus2& status) const {
+  const tCalibrationClassNames* names = getCalibrationClassNames(status);
+  if (!names) return nullptr;
+  auto provider = newInstanceAs<iCalibrationInfoProvider>(names->infoProvider, status);
+  if (provider) provider->initialize(requireCaps(status)->productID, status);
+  return provider;
+}
+
+}  // namespace nKVSIGR100

@@ -1,0 +1,20 @@
+#include "kvsigr/driver/tSIGLumaboxConfluxDriverClient.h"
+
+namespace nKVSIGR100 {
+
+double tSIGLumaboxConfluxDriverClient::readTemperature(tStatus2& status) {
+  raise(status, kStatusTemperatureNotSupported);
+  return 0.0;
+}
+
+auto tSIGLumaboxConfluxDriverClient::chooseCalibrationManager(tStatus2& status) const -> tManagerChoice {
+  return {.className = getCalibrationClassNames(status) ? "nKVSIGR100::tSIGLumaboxCalibrationManager" : nullptr};
+}
+
+tObject* tSIGLumaboxConfluxDriverClient::getFamilyInterface(const tClass& requested, tStatus2& status) {
+  if (requested.is<nKVDVL100::iTEDSCommunicator>()) return getTEDSCommunicator(status);
+  if (requested.is<iCalibrationTemperature>()) return this;
+  return nullptr;
+}
+
+}  // namespace nKVSIGR100
