@@ -1,10 +1,13 @@
 #include "emulator/clockChain.h"
 #include "emulator/tEmulatedSupervisor.h"
+#include "emulator/tFPGARegisters.h"
+#include "emulator/tPartSupervisor.h"
 
 namespace nKVEMU100 {
 namespace {
 
 using nKVOBM100::tClassImplementation;
+using enum nKVRTL120::tDriverFamily;
 using tPlain = tEmulatedSupervisor;
 
 template <class Supervisor>
@@ -59,11 +62,11 @@ constexpr tClassImplementation kSupervisors[] = {
     supervisor<tOutputDividerSupervisor>("nKVSIGR100::tSIGConfluxAOInterpolationFilterPrimitiveSupervisor"),
 
     // EEPROMs and registers
-    supervisor<tPlain>("nKVSIGR100::tEEPROM832xPrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tEEPROM831xPrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tSIGLumaboxConfluxEEPROMPrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tFPGAUpdator832xPrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tFPGAUpdator831xPrimitiveSupervisor"),
+    supervisor<tPartSupervisor<tEEPROM, k832x>>("nKVSIGR100::tEEPROM832xPrimitiveSupervisor"),
+    supervisor<tPartSupervisor<tEEPROM, k831x, k834x>>("nKVSIGR100::tEEPROM831xPrimitiveSupervisor"),
+    supervisor<tPartSupervisor<tEEPROM, k830x>>("nKVSIGR100::tSIGLumaboxConfluxEEPROMPrimitiveSupervisor"),
+    supervisor<tPartSupervisor<tFPGARegisters, k832x>>("nKVSIGR100::tFPGAUpdator832xPrimitiveSupervisor"),
+    supervisor<tPartSupervisor<tFPGARegisters, k831x, k834x>>("nKVSIGR100::tFPGAUpdator831xPrimitiveSupervisor"),
 
     // Triggers and their counters
     supervisor<tPlain>("nKVSIGR100::tAnalogHWTrigger8322PrimitiveSupervisor"),

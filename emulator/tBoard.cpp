@@ -1,6 +1,7 @@
 #include "emulator/tBoard.h"
 
 #include "emulator/tDriver.h"
+#include "emulator/tFPGARegisters.h"
 #include "kvdcfgu/installedDevices.h"
 #include "kvdcfgu/propertyStorage.h"
 #include "kvobmu/tObjectStream.h"
@@ -33,6 +34,8 @@ std::shared_ptr<tBoard> tBoard::plugIn(std::string_view deviceName, std::string_
   const tGUID guid = nKVDCFG100::installDevice(deviceName, model->productID, status);
   if (status.isFatal()) return nullptr;
   std::shared_ptr<tBoard> board(new tBoard(deviceName, *model, guid));
+  // The power-up: from now on the registers no longer follow the EEPROM.
+  board->part<tFPGARegisters>();
   nKVRTL120::loadDriver(guid, board);
   return board;
 }
