@@ -34,7 +34,7 @@ constexpr tOperations kOperations[] = {
 tInstance<T> trackerIn(int state) {
   tStatus2 status;
   auto tracker = newInstanceAs<T>("nKVSIGR100::tSupervisorStateTracker", status);
-  for (int step = 0; step < state; ++step) (*tracker.*kOperations[step].plain)(status);
+  for (const tOperations& step : std::span(kOperations).first(state)) (*tracker.*step.plain)(status);
   EXPECT_OK(status);
   return tracker;
 }
