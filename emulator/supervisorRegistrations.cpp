@@ -1,4 +1,5 @@
 #include "emulator/clockChain.h"
+#include "emulator/faults.h"
 #include "emulator/tEmulatedSupervisor.h"
 #include "emulator/tFPGARegisters.h"
 #include "emulator/tPartSupervisor.h"
@@ -35,9 +36,9 @@ constexpr tClassImplementation kSupervisors[] = {
     supervisor<tPlain>("nKVSIGR100::tSIGConfluxAOChannelConfigPrimitiveSupervisor"),
 
     // Faults
-    supervisor<tPlain>("nKVSIGR100::tOverload8322PrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tAIReadPropertyRetrieverPrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tSIGConfluxAIReadPropertyRetrieverPrimitiveSupervisor"),
+    supervisor<tFaultSupervisor>("nKVSIGR100::tOverload8322PrimitiveSupervisor"),
+    supervisor<tFaultSupervisor>("nKVSIGR100::tAIReadPropertyRetrieverPrimitiveSupervisor"),
+    supervisor<tFaultSupervisor>("nKVSIGR100::tSIGConfluxAIReadPropertyRetrieverPrimitiveSupervisor"),
 
     // Controllers and event generators
     supervisor<tPlain>("nKVSIGR100::tAIControllerPrimitiveSupervisor"),
@@ -67,6 +68,9 @@ constexpr tClassImplementation kSupervisors[] = {
     supervisor<tPartSupervisor<tEEPROM, k830x>>("nKVSIGR100::tSIGLumaboxConfluxEEPROMPrimitiveSupervisor"),
     supervisor<tPartSupervisor<tFPGARegisters, k832x>>("nKVSIGR100::tFPGAUpdator832xPrimitiveSupervisor"),
     supervisor<tPartSupervisor<tFPGARegisters, k831x, k834x>>("nKVSIGR100::tFPGAUpdator831xPrimitiveSupervisor"),
+
+    // The stream of a task
+    supervisor<tPlain>("nKVSTRMDR100::tDMATransferPrimitiveSupervisor"),
 
     // Triggers and their counters
     supervisor<tPlain>("nKVSIGR100::tAnalogHWTrigger8322PrimitiveSupervisor"),

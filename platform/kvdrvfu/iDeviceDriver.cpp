@@ -16,7 +16,7 @@ std::shared_ptr<iDeviceDriver> driverOf(const tGUID& device) {
 }
 
 bool isReachedThrough(const iDeviceDriver& driver, std::string_view hostName) {
-  return hostName.empty() || hostName == "localhost" || hostName == "127.0.0.1" || hostName == driver.getHostName();
+  return isLocalHostName(hostName) || hostName == driver.getHostName();
 }
 
 }  // namespace

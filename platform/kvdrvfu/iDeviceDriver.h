@@ -9,6 +9,10 @@ namespace nKVRTL120 {
 // What selects a device's driver client and initializer.
 enum class tDriverFamily { k831x, k832x, k834x, k830x, k830xLoader };
 
+constexpr bool isLocalHostName(std::string_view name) {
+  return name.empty() || name == "localhost" || name == "127.0.0.1";
+}
+
 // The far end of a driver proxy, where the kernel driver would be. It may be called from several threads at once.
 class iDeviceDriver {
  public:
