@@ -2,6 +2,7 @@
 
 #include "kvsigcaps/readDeviceCaps.h"
 #include "kvsigr/driver/fpgaImages.h"
+#include "kvsigr/eeprom/tEEPROM832xRuntimeManager.h"
 #include "kvsigr/support/driverControls.h"
 
 namespace nKVSIGR100 {
@@ -20,9 +21,14 @@ void tDriverInitializerBase::initializeDriver(const nKVRTL100::tDriverProxy& dev
   if (const tDeviceCaps* caps = readDeviceCaps(proxy, status)) bringUp(proxy, *caps, simulated, status);
 }
 
-void tDriverInitializer8322::bringUp(const nKVRTL120::tDriverProxy& proxy, const tDeviceCaps& /*caps*/,
-                                     bool /*simulated*/, tStatus2& status) {
+void tDriverInitializer8322::bringUp(const nKVRTL120::tDriverProxy& proxy, const tDeviceCaps& /*caps*/, bool simulated,
+                                     tStatus2& status) {
   sendClosingControls(proxy, status);
+  if (simulated) return;
+
+  tEEPROM832xRuntimeManager manager({}, proxy.getDeviceGUID(), status);
+  const tOpenRuntime eeprom(manager, status);
+  eeprom->checkEEPROMFormat(status);
 }
 
 void tDriverInitializer831x::bringUp(const nKVRTL120::tDriverProxy& proxy, const tDeviceCaps& caps, bool simulated,

@@ -15,7 +15,7 @@ class tDriverInitializerBase : public nKVRTL100::iDriverInitializer {
                        tStatus2& status) = 0;
 };
 
-// For the 832x family, whose boards need no FPGA image.
+// For the 832x family, whose boards need no FPGA image: brings the EEPROM to the current format.
 class tDriverInitializer8322 final : public tDriverInitializerBase {
   KV_CLASS(nKVSIGR100::tDriverInitializer8322, iDriverInitializer);
 

@@ -15,10 +15,21 @@ auto tDriverClient831x::chooseCalibrationManager(tStatus2& status) const -> tMan
 
 tObject* tDriverClient831x::getFamilyInterface(const tClass& requested, tStatus2& status) {
   if (requested.is<nKVDVL100::iTEDSCommunicator>()) return getTEDSCommunicator(status);
+  if (requested.is<nKVTRM100::iCalibrationTemperature>()) {
+    return getOrMake(calibrationTemperature_, status, [&] { return makeCalibrationTemperature(status); });
+  }
   if (requested.is<iCalibrationInfoProvider>()) {
     return getOrMake(calibrationInfoProvider_, status, [&] { return makeCalibrationInfoProvider(status); });
   }
   return nullptr;
+}
+
+tOwned<t831xCalibrationTemperature> tDriverClient831x::makeCalibrationTemperature(tStatus2& status) const {
+  const auto* proxy = requireProxy(status);
+  if (!proxy) return nullptr;
+  auto temperature = create<t831xCalibrationTemperature>(status, proxy->getHostName(), proxy->getDeviceGUID());
+  if (temperature) checkAllocation(*temperature, status);
+  return temperature;
 }
 
 tInstance<iCalibrationInfoProvider> tDriverClient831x::makeCalibrationInfoProvider(tStatus2& status) const {

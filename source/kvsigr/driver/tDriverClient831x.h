@@ -2,6 +2,7 @@
 
 #include "kvacqfu/calibration/iCalibrationInfoProvider.h"
 #include "kvsigr/driver/tDriverClientBase.h"
+#include "kvsigr/eeprom/t831xCalibrationTemperature.h"
 
 namespace nKVSIGR100 {
 
@@ -14,9 +15,11 @@ class tDriverClient831x final : public tDriverClientBase {
  private:
   tManagerChoice chooseCalibrationManager(tStatus2& status) const override;
   tObject* getFamilyInterface(const tClass& requested, tStatus2& status) override;
+  tOwned<t831xCalibrationTemperature> makeCalibrationTemperature(tStatus2& status) const;
   tInstance<nKVTRM110::iCalibrationInfoProvider> makeCalibrationInfoProvider(tStatus2& status) const;
 
   // Released from the last to the first.
+  tOwned<t831xCalibrationTemperature> calibrationTemperature_;
   tInstance<nKVTRM110::iCalibrationInfoProvider> calibrationInfoProvider_;
 };
 

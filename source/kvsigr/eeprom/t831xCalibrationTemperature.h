@@ -12,6 +12,7 @@ class t831xCalibrationTemperature : public virtual nKVTRM100::iCalibrationTemper
   t831xCalibrationTemperature() = default;
   // A name that could not be copied makes every reading fail with kStatusOutOfMemory.
   t831xCalibrationTemperature(std::string_view hostName, const tGUID& device) : device_(device), hostName_(hostName) {}
+  bool allocationFailed() const { return hostName_.allocationFailed(); }
 
   // Readings go through this manager from now on. Its owner opens and closes it. With null, each reading opens a
   // runtime of its own.

@@ -50,4 +50,10 @@ void toNarrowString(const tWString& wide, tString& narrow, tStatus2& status) {
   withStatusRecord(status, [&](tStatus& record) { toNarrowString(wide, narrow, record); });
 }
 
+tWString widenSignedBytes(std::string_view text) {
+  tWString wide = widenBytes(text);
+  for (char16_t& unit : std::span(wide.data(), wide.size())) unit = static_cast<char16_t>(static_cast<int8_t>(unit));
+  return wide;
+}
+
 }  // namespace nKVSIGR100

@@ -15,4 +15,7 @@ void toWideString(const tString& narrow, tWString& wide, tStatus2& status);
 void toNarrowString(const tWString& wide, tString& narrow, tStatus& status);
 void toNarrowString(const tWString& wide, tString& narrow, tStatus2& status);
 
+// One byte to one unit, without a code page and with the byte's sign: 0x80 becomes 0xFF80.
+tWString widenSignedBytes(std::string_view text);
+
 }  // namespace nKVSIGR100

@@ -1,0 +1,100 @@
+#ifndef KVSIGR_DIRECT_EEPROM_ACCESS_H
+#define KVSIGR_DIRECT_EEPROM_ACCESS_H
+
+#include <stdint.h>
+
+#include "kvsigr/api.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Direct access to the EEPROM and the calibration registers of one board of the 831x or the 832x family.
+ *
+ * `device` is the board's name in the hardware configuration, in any case. Each call opens the board, sends one command
+ * and closes it again. Neither the board's family nor an address is checked before that, and a write does not renew the
+ * checksum: the calibration constants are at the caller's mercy. Values are little-endian in the EEPROM.
+ *
+ * A read that fails gives 0, or leaves its buffer alone. A function without `status` drops its errors. One with
+ * `status` does nothing when that is negative on entry, and keeps a positive value unless an error replaces it;
+ * `status` may be null. A null device name gives -50004. */
+
+/* The 831x family */
+
+/* The first call opens the hardware configuration, and it stays open for all boards of the family until it is closed
+ * here. Close it before the library is unloaded. Opening it beforehand is optional; no board stays open. */
+KVSIGR_API void KV831xOpenEEPROMSession(void);
+KVSIGR_API void KV831xOpenEEPROMSessionWithStatus(int32_t* status);
+KVSIGR_API void KV831xCloseEEPROMSession(void);
+KVSIGR_API void KV831xCloseEEPROMSessionWithStatus(int32_t* status);
+
+KVSIGR_API void KV831xwriteEEPROMU8(const char* device, uint32_t address, uint8_t value);
+KVSIGR_API void KV831xwriteEEPROMU16(const char* device, uint32_t address, uint16_t value);
+KVSIGR_API void KV831xwriteEEPROMU32(const char* device, uint32_t address, uint32_t value);
+KVSIGR_API uint8_t KV831xreadEEPROMU8(const char* device, uint32_t address);
+KVSIGR_API uint16_t KV831xreadEEPROMU16(const char* device, uint32_t address);
+KVSIGR_API uint32_t KV831xreadEEPROMU32(const char* device, uint32_t address);
+
+/* A count of 0 does nothing at all. Otherwise a null pointer gives -50004, and a count above 65536 gives -223000. */
+KVSIGR_API void KV831xwriteEEPROMBlock(const char* device, uint32_t address, uint32_t count, const uint8_t* data,
+                                       int32_t* status);
+KVSIGR_API void KV831xreadEEPROMBlock(const char* device, uint32_t address, uint32_t count, uint8_t* buffer,
+                                      int32_t* status);
+
+/* The write protection stays as it was last set. */
+KVSIGR_API void KV831xwriteDisableEEPROM(const char* device);
+KVSIGR_API void KV831xwriteDisableEEPROMWithStatus(const char* device, int32_t* status);
+KVSIGR_API void KV831xwriteEnableEEPROM(const char* device);
+KVSIGR_API void KV831xwriteEnableEEPROMWithStatus(const char* device, int32_t* status);
+
+/* The board computes and stores its checksum, and answers the stored one. The library's own selector is 0. */
+KVSIGR_API void KV831xwriteEEPROMChecksum(const char* device, uint32_t selector, int32_t* status);
+KVSIGR_API uint16_t KV831xreadEEPROMChecksum(const char* device, uint32_t selector, int32_t* status);
+
+/* The words of the last self-calibration. An input has words for -20, -10, 0, 10, 20 and 30 dB, an output for -40, -20
+ * and 0 dB; any other value reads those of the lowest. The channel is not checked. */
+KVSIGR_API uint32_t KV831xreadEEPROMAIGain(const char* device, uint16_t channel, int16_t gainDecibels);
+KVSIGR_API uint32_t KV831xreadEEPROMAIOffset(const char* device, uint16_t channel, int16_t gainDecibels);
+KVSIGR_API uint32_t KV831xreadEEPROMAOGain(const char* device, uint16_t channel, int16_t attenuationDecibels);
+KVSIGR_API uint32_t KV831xreadEEPROMAOOffset(const char* device, uint16_t channel, int16_t attenuationDecibels);
+
+/* An input's registers in the FPGA. The EEPROM is not touched. */
+KVSIGR_API void KV831xwriteAIGain(const char* device, uint16_t channel, uint32_t word);
+KVSIGR_API void KV831xwriteAIOffset(const char* device, uint16_t channel, uint32_t word);
+KVSIGR_API uint32_t KV831xreadAIGain(const char* device, uint16_t channel);
+KVSIGR_API uint32_t KV831xreadAIOffset(const char* device, uint16_t channel);
+
+/* The 832x family. The functions work like their counterparts above, with a hardware configuration of their own. */
+
+KVSIGR_API void openEEPROMSession(void);
+KVSIGR_API void closeEEPROMSession(void);
+
+KVSIGR_API void writeEEPROMU8(const char* device, uint32_t address, uint8_t value);
+KVSIGR_API void writeEEPROMU16(const char* device, uint32_t address, uint16_t value);
+KVSIGR_API void writeEEPROMU32(const char* device, uint32_t address, uint32_t value);
+KVSIGR_API uint8_t readEEPROMU8(const char* device, uint32_t address);
+KVSIGR_API uint16_t readEEPROMU16(const char* device, uint32_t address);
+KVSIGR_API uint32_t readEEPROMU32(const char* device, uint32_t address);
+
+KVSIGR_API void writeDisableEEPROM(const char* device);
+KVSIGR_API void writeEnableEEPROM(const char* device);
+
+KVSIGR_API void writeEEPROMChecksum(const char* device, uint32_t selector);
+/* Runs whatever `status` holds on entry, and overwrites it. */
+KVSIGR_API uint16_t readEEPROMChecksum(const char* device, uint32_t selector, int32_t* status);
+
+/* The words of the last self-calibration; the offset is the one for DC coupling. */
+KVSIGR_API uint32_t KV832xreadEEPROMAIGain(const char* device, uint16_t channel);
+KVSIGR_API uint32_t KV832xreadEEPROMAIOffset(const char* device, uint16_t channel);
+
+/* An input's registers in the FPGA. Unity gain is 0x800000, and an offset is signed. */
+KVSIGR_API void writeGain(const char* device, uint16_t channel, uint32_t word);
+KVSIGR_API void writeOffset(const char* device, uint16_t channel, uint32_t word);
+KVSIGR_API uint32_t readGain(const char* device, uint16_t channel);
+KVSIGR_API uint32_t readOffset(const char* device, uint16_t channel);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
