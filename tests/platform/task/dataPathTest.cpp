@@ -35,7 +35,11 @@ TEST(InputTransfer, ChoosesABufferUnlessOneWasGivenThisTime) {
   nKVEXL200::tTaskBroker broker("", status);
   const tOwnedDMAExpert<iInputDMADataTransferExpert> expert(tDMAExpertFactory::createInputExpert(status));
   expert->initialize(&broker, status);
-  for (const tCase& each : {tCase{1000, false, 0, 77, 77}, {1000, false, 0, 0, 1000}, {1000, false, 64, 0, 1024}, {0, false, 3, 0, 3}, {1000, true, 3, 0, 51201}}) {
+  for (const tCase& each : {tCase{1000, false, 0, 77, 77},
+                            {1000, false, 0, 0, 1000},
+                            {1000, false, 64, 0, 1024},
+                            {0, false, 3, 0, 3},
+                            {1000, true, 3, 0, 51201}}) {
     expert->setSampleRate(51200, status);
     expert->setSampleCount(each.count, status);
     expert->setContinuousTransfer(each.continuous, status);

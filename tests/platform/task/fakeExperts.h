@@ -18,7 +18,9 @@ using namespace nKVRTL100;
 struct tChannel : iChannelExpert {
   void setOuterExpert(iChannelExpert* expert, tStatus2&) override { outer = expert; }
   tObject* unsupportedOperation2(tStatus2&) override { return nullptr; }
-  tAttributeBase* getAttribute(tAttributeID id, tStatus2&) override { return id == minimum.id ? &minimum : id == maximum.id ? &maximum : nullptr; }
+  tAttributeBase* getAttribute(tAttributeID id, tStatus2&) override {
+    return id == minimum.id ? &minimum : id == maximum.id ? &maximum : nullptr;
+  }
   tObject* getInterfaceOrInner(const tClass&, tStatus2&) override { return nullptr; }
   tObject* getInterfaceOrOuter(const tClass&, tStatus2&) override { return nullptr; }
   void exportAttributes(nKVOBM100::iObjectWriter&, tStatus2&) override {}
@@ -37,14 +39,16 @@ struct tChannel : iChannelExpert {
 struct tDevice : iDeviceExpert, iControlProviderExpert, nKVSMVEL200::iTerminalProviderExpert {
   KV_CLASS(nFakes::tDevice, iDeviceExpert, iControlProviderExpert, iTerminalProviderExpert);
 
-  void initialize(iPrimitiveSettingsBroker* broker, const nKVDCFG100::tStorageHandle& storage, tStatus2& status) override {
+  void initialize(iPrimitiveSettingsBroker* broker, const nKVDCFG100::tStorageHandle& storage,
+                  tStatus2& status) override {
     context = {.broker = broker, .deviceGUID = readStorageGUID(storage, status.code())};
     multiple.owner = broker;
     retriever.bind(context, {}, nKVSIGR100::kPrimitiveAIReadPropertyRetriever, status);
     transfer.reset(nKVSTRMDX100::tDMAExpertFactory::createInputExpert(status));
     if (transfer) transfer->initialize(broker, status);
   }
-  iChannelExpert* addPhysicalChannel(std::u16string_view name, const tPhysicalChannelConfigurationItr&, tStatus2& status) override {
+  iChannelExpert* addPhysicalChannel(std::u16string_view name, const tPhysicalChannelConfigurationItr&,
+                                     tStatus2& status) override {
     channels.emplace_back().initialize(name, context.broker, nullptr, status);
     return &channels.back();
   }
@@ -71,11 +75,14 @@ struct tDevice : iDeviceExpert, iControlProviderExpert, nKVSMVEL200::iTerminalPr
     transfer->addUncommitOperations(adder, status);
     retriever.addOperation(adder, kPrimitiveControlUncommit, status);
   }
-  void provideTerminals(nKVSMVEL200::iStreamTerminalAdder& inputs, nKVSMVEL200::iStreamTerminalAdder& outputs, tStatus2& status) override {
+  void provideTerminals(nKVSMVEL200::iStreamTerminalAdder& inputs, nKVSMVEL200::iStreamTerminalAdder& outputs,
+                        tStatus2& status) override {
     transfer->provideTerminals(inputs, outputs, status);
   }
 
-  tObject* getInterface(const tClass& requested, tStatus2&) override { return ___KOBXCast(requested.getID()) ? this : nullptr; }
+  tObject* getInterface(const tClass& requested, tStatus2&) override {
+    return ___KOBXCast(requested.getID()) ? this : nullptr;
+  }
   tAttributeBase* getAttribute(tAttributeID id, tStatus2&) override { return id == multiple.id ? &multiple : nullptr; }
   tAttributeBase* getAttributeVariant(tAttributeID, tStatus2&) override { return nullptr; }
   void unsupportedOperation1(void*, tStatus2&) override {}
@@ -95,7 +102,8 @@ struct tDevice : iDeviceExpert, iControlProviderExpert, nKVSMVEL200::iTerminalPr
 struct tSupplier : nKVDCFG100::iPhysicalChannelSupplier {
   KV_CLASS(nKVSIGX100::tSIGPhysicalChannelSupplier, iPhysicalChannelSupplier);
 
-  void getPhysicalChannels(const tGUID&, tVector<nKVDCFG100::tPhysicalChannelInfo>& channels, nKVDCFG100::tDHWConfiguration&, tStatus2& status) override {
+  void getPhysicalChannels(const tGUID&, tVector<nKVDCFG100::tPhysicalChannelInfo>& channels,
+                           nKVDCFG100::tDHWConfiguration&, tStatus2& status) override {
     for (const std::u16string_view name : {u"ai0", u"ai1", u"ao0"}) {
       nKVDCFG100::tPhysicalChannelInfo channel;
       channel.setName(name, status);
@@ -105,6 +113,7 @@ struct tSupplier : nKVDCFG100::iPhysicalChannelSupplier {
   }
 };
 
-inline constexpr nKVOBM100::tClassImplementation kClasses[] = {nKVOBM100::concreteClass<tSupplier>(), nKVOBM100::concreteClass<tDevice>()};
+inline constexpr nKVOBM100::tClassImplementation kClasses[] = {nKVOBM100::concreteClass<tSupplier>(),
+                                                               nKVOBM100::concreteClass<tDevice>()};
 
 }  // namespace nFakes

@@ -45,7 +45,8 @@ TEST_F(Task, AFailedStepUpUndoesWhatItReached) {
   EXPECT_EQ(sent(), "AIReadPropertyRetriever:1 DMATransfer:1 AIReadPropertyRetriever:4");
   EXPECT_FALSE(task->getBroker().isCommitted(status));
 
-  for (const auto step : {tSupervisorStep::kSetSettings, tSupervisorStep::kConnect, tSupervisorStep::kReserve, tSupervisorStep::kCommit}) {
+  for (const auto step : {tSupervisorStep::kSetSettings, tSupervisorStep::kConnect, tSupervisorStep::kReserve,
+                          tSupervisorStep::kCommit}) {
     task.board()->failStep(step);
     EXPECT_STATUS(task.commit(), kStatusBoardFailure);
   }
