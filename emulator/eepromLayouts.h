@@ -65,4 +65,49 @@ inline constexpr uint32_t kReferenceAddress = 162;
 inline constexpr uint32_t kVendorCodeAddress = 246;
 }  // namespace n832x
 
+namespace nTessera {
+inline constexpr uint32_t kArea1Base = 832;
+// For the channels 0 to 7, and 8 to 15.
+inline constexpr uint32_t kReferenceAddresses[] = {1620, 1624};
+inline constexpr tWordTable kAIWords = n831x::kAIWords;
+}  // namespace nTessera
+
+namespace n8347 {
+inline constexpr uint32_t kArea1Base = 1596;
+// The addresses at which the words of area 0 and of area 1 begin.
+inline constexpr uint32_t kWordsAddresses[] = {60, 1644};
+inline constexpr uint32_t kWordBytes = 3;
+// Gain codes 8, 7, 5, 3.
+inline constexpr uint32_t kRangeCount = 4;
+
+// The board is calibrated apart for each coupling, and for the rates up to and above 102400 S/s.
+struct tSignalPath {
+  bool dcCoupled;
+  bool highRate;
+
+  constexpr uint32_t index() const { return 2 * dcCoupled + highRate; }
+  // From the start of an area's words. There is room for 16 channels on every model.
+  constexpr uint32_t gainOffset(uint32_t channel, uint32_t range) const {
+    return kWordBytes * (2 * kRangeCount * (16 * index() + channel) + range);
+  }
+  constexpr uint32_t offsetOffset(uint32_t channel, uint32_t range) const {
+    return gainOffset(channel, range) + kWordBytes * kRangeCount;
+  }
+  // For the channels 0 to 7 (group 0) or 8 to 15.
+  constexpr uint32_t referenceAddress(uint32_t group) const {
+    return kArea1Base + kReferenceOffset + 4 * (2 * index() + group);
+  }
+};
+inline constexpr tSignalPath kSignalPaths[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+}  // namespace n8347
+
+namespace nLumabox {
+inline constexpr uint32_t kArea1Base = 112;
+// The input offsets are those for AC coupling.
+inline constexpr tWordTable kAIWords{20, 1};
+inline constexpr tWordTable kAOWords{60, 1};
+// One word for each input, outside both areas.
+inline constexpr uint32_t kDCOffsetsAddress = 180;
+}  // namespace nLumabox
+
 }  // namespace nKVEMU100

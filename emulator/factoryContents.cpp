@@ -5,6 +5,7 @@ namespace {
 
 constexpr std::u16string_view kVendorCode = u"KRVA";
 constexpr float kReferenceVolts = 5.0F;
+constexpr float kACReferenceVolts834x = 2.5F;
 constexpr uint32_t kTemperatureBCD = 0x250000;
 constexpr uint32_t kTemperatureWholeDegrees = 25;
 constexpr uint8_t kFormatVersion832x = 5;
@@ -55,6 +56,45 @@ void store832x(tEEPROM& eeprom, const tModel& model) {
   }
 }
 
+void storeTessera(tEEPROM& eeprom, const tModel& model) {
+  storeStrings(eeprom);
+  for (const uint32_t base : {kArea0Base, nTessera::kArea1Base}) {
+    storeAreaHeader(eeprom, base);
+    storeUnityGains(eeprom, base, nTessera::kAIWords, model.aiChannelCount);
+  }
+  for (const uint32_t address : nTessera::kReferenceAddresses) eeprom.store(address, kACReferenceVolts834x);
+}
+
+void store8347Path(tEEPROM& eeprom, const n8347::tSignalPath& path, uint32_t channelCount) {
+  const nKVRTL100::tFieldBlock unity(kUnityGainWord);
+  for (const uint32_t words : n8347::kWordsAddresses) {
+    for (uint32_t channel = 0; channel < channelCount; ++channel) {
+      for (uint32_t range = 0; range < n8347::kRangeCount; ++range) {
+        eeprom.storeBytes(words + path.gainOffset(channel, range), unity.bytes().first(n8347::kWordBytes));
+      }
+    }
+  }
+  for (const uint32_t group : {0, 1}) {
+    eeprom.store(path.referenceAddress(group), path.dcCoupled ? kReferenceVolts : kACReferenceVolts834x);
+  }
+}
+
+void store8347(tEEPROM& eeprom, const tModel& model) {
+  storeStrings(eeprom);
+  for (const uint32_t base : {kArea0Base, n8347::kArea1Base}) storeAreaHeader(eeprom, base);
+  for (const n8347::tSignalPath& path : n8347::kSignalPaths) store8347Path(eeprom, path, model.aiChannelCount);
+}
+
+// These devices have no temperature sensor, calibration DAC or internal reference.
+void storeLumabox(tEEPROM& eeprom, const tModel& model) {
+  storeStrings(eeprom);
+  for (const uint32_t base : {kArea0Base, nLumabox::kArea1Base}) {
+    eeprom.store(base + kDateOffset, kFactoryCalibrationDate);
+    storeUnityGains(eeprom, base, nLumabox::kAIWords, model.aiChannelCount);
+    storeUnityGains(eeprom, base, nLumabox::kAOWords, model.aoChannelCount);
+  }
+}
+
 }  // namespace
 
 void storeFactoryContents(tEEPROM& eeprom, const tModel& model) {
@@ -62,7 +102,9 @@ void storeFactoryContents(tEEPROM& eeprom, const tModel& model) {
     case tEEPROMLayout::kNone: return;
     case tEEPROMLayout::k831x: store831x(eeprom, model); break;
     case tEEPROMLayout::k832x: store832x(eeprom, model); break;
-    default: storeStrings(eeprom);
+    case tEEPROMLayout::kTessera: storeTessera(eeprom, model); break;
+    case tEEPROMLayout::k8347: store8347(eeprom, model); break;
+    case tEEPROMLayout::kLumabox: storeLumabox(eeprom, model); break;
   }
   eeprom.storeChecksum();
 }

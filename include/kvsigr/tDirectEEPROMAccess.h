@@ -9,7 +9,51 @@
 extern "C" {
 #endif
 
-/* Direct access to the EEPROM and the calibration registers of one board of the 831x or the 832x family.
+/* Sessions: block access to the EEPROM of a device of any family, which stays open until the session is closed.
+ *
+ * Each function does nothing when `status` is negative on entry, and keeps a positive value unless an error replaces
+ * it; `status` may be null. A null session gives -50303. The calls on one session must not overlap.
+ *
+ * A session on an 834x or 830x device works on an image of the EEPROM, which it reads when it is opened. A block that
+ * leaves the image gives -223000. The other families send every call to the board, which checks the range itself. */
+
+typedef struct tEEPROMSession tEEPROMSession; /* NOLINT(modernize-use-using) */
+
+/* `device` is the name in the hardware configuration, in any case; a null or empty one gives -50303. Test the result as
+ * well as the status. It is null when the device is not found. A device that is found but does not open gives an error
+ * together with a session, whose blocks and checksum give -223004 and which must be closed like any other. */
+KVSIGR_API tEEPROMSession* nKVSIGR100_sigEEPROMSessionOpen(const char* device, int32_t* status);
+
+/* A `refresh` other than 0 reads what the EEPROM stores; a session with an image reads all of that anew, and so drops
+ * what was written without write-through. A read that fails leaves the buffer alone. A null buffer gives -50004 unless
+ * the length is 0. */
+KVSIGR_API void nKVSIGR100_sigEEPROMReadBlock(tEEPROMSession* session, uint32_t offset, uint32_t length,
+                                              uint8_t* buffer, uint32_t refresh, int32_t* status);
+
+/* Pass a `writeThrough` other than 0 to store the bytes. A write without write-through is lost at close: on an 834x or
+ * 830x device it changes only the session's image, and no function sends that afterwards. An 831x board may work with
+ * such bytes for a while without storing them; only the 832x stores every write. The checksum is not renewed. */
+KVSIGR_API void nKVSIGR100_sigEEPROMWriteBlock(tEEPROMSession* session, uint32_t offset, uint32_t length,
+                                               const uint8_t* data, uint32_t writeThrough, int32_t* status);
+
+/* Stores the checksum, and nothing else. A session with an image sums that image, so after a write without
+ * write-through the checksum does not match what the EEPROM stores. */
+KVSIGR_API void nKVSIGR100_sigEEPROMWriteChecksum(tEEPROMSession* session, int32_t* status);
+
+/* Frees the session, unless `status` is negative on entry: after an error, close with a fresh status or with null.
+ * Close every session before the library is unloaded. */
+KVSIGR_API void nKVSIGR100_sigEEPROMSessionClose(tEEPROMSession* session, int32_t* status);
+
+/* Smart sensors */
+
+/* Reads the 8-byte identification block of the TEDS sensor on an analog input, such as "Dev1/ai0" in any case.
+ * `status` works as for the sessions, and a read that fails leaves the block alone.
+ *   -200461  a null name, or a channel that is no analog input of the device
+ *    -50004  a null block
+ *    -89000  a model without TEDS */
+KVSIGR_API void nKVSIGR100_sigTEDSGet8ByteIDBlock(const char* physicalChannel, uint8_t* idBlock, int32_t* status);
+
+/* Single commands to the EEPROM and the calibration registers of one board of the 831x or the 832x family.
  *
  * `device` is the board's name in the hardware configuration, in any case. Each call opens the board, sends one command
  * and closes it again. Neither the board's family nor an address is checked before that, and a write does not renew the

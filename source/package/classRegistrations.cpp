@@ -1,6 +1,10 @@
 #include "kvcore.h"
 #include "kvsigr/arbitration/tAIAOTimingArbitrator831xPrimitiveSupervisor.h"
 #include "kvsigr/arbitration/tSupervisorStateTracker.h"
+#include "kvsigr/calibration/storage/t8347StorageStrategy.h"
+#include "kvsigr/calibration/storage/tLumaboxEEPROMRuntimeManager.h"
+#include "kvsigr/calibration/storage/tTesseraDefaultStorageStrategy.h"
+#include "kvsigr/calibration/storage/tTesseraEEPROMRuntimeManager.h"
 #include "kvsigr/driver/driverInitializers.h"
 #include "kvsigr/driver/tDriverClient831x.h"
 #include "kvsigr/driver/tDriverClient8322.h"
@@ -33,8 +37,12 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
 
     // The 831x and 834x families
     concreteClass<tDriverClient831x>(),
+    concreteClass<tTesseraEEPROMRuntimeManager>(),
+    concreteClass<tTesseraDefaultStorageStrategy>(),
+    concreteClass<t8347StorageStrategy>(),
     concreteClass<tTEDSCommunicator>(),
     concreteClass<t831xCalibrationTemperature>(),
+    abstractClass<iStorageStrategy>(),
     concreteClass<tDriverInitializer831x>(),
     concreteClass<tSIGAttributeReflector>(),
 
@@ -47,6 +55,7 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     // Experts
 
     // Lumabox calibration, and the calibration managers of every family
+    concreteClass<tLumaboxEEPROMRuntimeManager>(),
 
     // The 832x device expert, the USB driver clients and the topographies
     concreteClass<tSIGConfluxFirmwareUpdaterDriverClient>(),

@@ -1,5 +1,7 @@
 #include "kvsigr/driver/tDriverClient831x.h"
 
+#include "kvsigr/calibration/storage/tTesseraEEPROMRuntimeManager.h"
+
 namespace nKVSIGR100 {
 
 using nKVTRM110::iCalibrationInfoProvider;
@@ -17,6 +19,9 @@ tObject* tDriverClient831x::getFamilyInterface(const tClass& requested, tStatus2
   if (requested.is<nKVDVL100::iTEDSCommunicator>()) return getTEDSCommunicator(status);
   if (requested.is<nKVTRM100::iCalibrationTemperature>()) {
     return getOrMake(calibrationTemperature_, status, [&] { return makeCalibrationTemperature(status); });
+  }
+  if (requested.is<nKVTRM110::iCalibrationStorage>()) {
+    return getOrMakeFromProxy<tTesseraEEPROMRuntimeManager>(calibrationStorage_, status);
   }
   if (requested.is<iCalibrationInfoProvider>()) {
     return getOrMake(calibrationInfoProvider_, status, [&] { return makeCalibrationInfoProvider(status); });

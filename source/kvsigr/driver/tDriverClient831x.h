@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvacqfu/calibration/iCalibrationInfoProvider.h"
+#include "kvacqfu/calibration/iCalibrationStorage.h"
 #include "kvsigr/driver/tDriverClientBase.h"
 #include "kvsigr/eeprom/t831xCalibrationTemperature.h"
 
@@ -20,6 +21,7 @@ class tDriverClient831x final : public tDriverClientBase {
 
   // Released from the last to the first.
   tOwned<t831xCalibrationTemperature> calibrationTemperature_;
+  tOwned<nKVTRM110::iCalibrationStorage> calibrationStorage_;
   tInstance<nKVTRM110::iCalibrationInfoProvider> calibrationInfoProvider_;
 };
 

@@ -55,6 +55,15 @@ class tDriverClientBase : public nKVRTL120::iDriverClient,
     return slot.get();
   }
 
+  // The same for an object that is constructed from the proxy and the status.
+  template <class T, class Interface>
+  tObject* getOrMakeFromProxy(tOwned<Interface>& slot, tStatus2& status) const {
+    return getOrMake(slot, status, [&]() -> tOwned<Interface> {
+      const auto* proxy = requireProxy(status);
+      return proxy ? create<T>(status, *proxy, status) : nullptr;
+    });
+  }
+
   // These answer null on any error. The proxy outlives every sub-object.
   const nKVRTL120::tDriverProxy* requireProxy(tStatus2& status) const;
   const tDeviceCaps* requireCaps(tStatus2& status) const;

@@ -1,5 +1,7 @@
 #include "kvsigr/driver/tSIGLumaboxConfluxDriverClient.h"
 
+#include "kvsigr/calibration/storage/tLumaboxEEPROMRuntimeManager.h"
+
 namespace nKVSIGR100 {
 
 double tSIGLumaboxConfluxDriverClient::readTemperature(tStatus2& status) {
@@ -13,6 +15,9 @@ auto tSIGLumaboxConfluxDriverClient::chooseCalibrationManager(tStatus2& status) 
 
 tObject* tSIGLumaboxConfluxDriverClient::getFamilyInterface(const tClass& requested, tStatus2& status) {
   if (requested.is<nKVDVL100::iTEDSCommunicator>()) return getTEDSCommunicator(status);
+  if (requested.is<nKVTRM110::iCalibrationStorage>()) {
+    return getOrMakeFromProxy<tLumaboxEEPROMRuntimeManager>(calibrationStorage_, status);
+  }
   if (requested.is<iCalibrationTemperature>()) return this;
   return nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvacqfu/calibration/iCalibrationStorage.h"
 #include "kvacqfu/calibration/iCalibrationTemperature.h"
 #include "kvsigr/driver/tDriverClientBase.h"
 
@@ -16,6 +17,8 @@ class tSIGLumaboxConfluxDriverClient final : public tDriverClientBase, public nK
  private:
   tManagerChoice chooseCalibrationManager(tStatus2& status) const override;
   tObject* getFamilyInterface(const tClass& requested, tStatus2& status) override;
+
+  tOwned<nKVTRM110::iCalibrationStorage> calibrationStorage_;
 };
 
 }  // namespace nKVSIGR100
