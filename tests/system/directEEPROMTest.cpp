@@ -6,8 +6,8 @@
 #include "tests/support/tTestBoard.h"
 #include "tests/support/wire.h"
 
-// A function of the built library, found by its undecorated name and typed by the public header.
-#define EXPORTED(name) exported<decltype(name)>(#name)
+// Calls a function of the built library, found by its undecorated name and typed by the public header.
+#define CALL(name, ...) exported<decltype(name)>(#name)(__VA_ARGS__)
 
 namespace {
 
@@ -30,8 +30,8 @@ class DirectEEPROM : public testing::Test {
   }
 
   void closeSessions() const {
-    EXPORTED(KV831xCloseEEPROMSession)();
-    EXPORTED(closeEEPROMSession)();
+    CALL(KV831xCloseEEPROMSession);
+    CALL(closeEEPROMSession);
   }
 
   struct tCall {
@@ -53,18 +53,12 @@ class DirectEEPROM : public testing::Test {
   // The functions that take over their caller's code, each on the given device.
   std::vector<std::function<void(int32_t*)>> reportingCalls(const char* device) {
     return {
-        [=, this](int32_t* code) { EXPORTED(KV831xwriteEnableEEPROMWithStatus)
-                                   (device, code); },
-        [=, this](int32_t* code) { EXPORTED(KV831xwriteEEPROMBlock)
-                                   (device, 470, 3, kData, code); },
-        [=, this](int32_t* code) { EXPORTED(KV831xreadEEPROMBlock)
-                                   (device, 470, 3, buffer.data(), code); },
-        [=, this](int32_t* code) { EXPORTED(KV831xwriteEEPROMChecksum)
-                                   (device, 0, code); },
-        [=, this](int32_t* code) { EXPORTED(KV831xreadEEPROMChecksum)
-                                   (device, 0, code); },
-        [=, this](int32_t* code) { EXPORTED(KV831xwriteDisableEEPROMWithStatus)
-                                   (device, code); },
+        [=, this](int32_t* code) { CALL(KV831xwriteEnableEEPROMWithStatus, device, code); },
+        [=, this](int32_t* code) { CALL(KV831xwriteEEPROMBlock, device, 470, 3, kData, code); },
+        [=, this](int32_t* code) { CALL(KV831xreadEEPROMBlock, device, 470, 3, buffer.data(), code); },
+        [=, this](int32_t* code) { CALL(KV831xwriteEEPROMChecksum, device, 0, code); },
+        [=, this](int32_t* code) { CALL(KV831xreadEEPROMChecksum, device, 0, code); },
+        [=, this](int32_t* code) { CALL(KV831xwriteDisableEEPROMWithStatus, device, code); },
     };
   }
 
@@ -80,37 +74,37 @@ class DirectEEPROM : public testing::Test {
 // clang-format off
 TEST_F(DirectEEPROM, Each831xFunctionSendsItsOneCommand) {
   expectOneCommandEach(board831x, "tEEPROM831x", {
-      {[&] { EXPORTED(KV831xwriteEEPROMU8)("A", 0x1E0, 0x12); }, "256 E0010000" "12" "01000000"},
-      {[&] { EXPORTED(KV831xwriteEEPROMU16)("A", 0x1E1, 0x3456); }, "257 E1010000" "5634" "01000000"},
-      {[&] { EXPORTED(KV831xwriteEEPROMU32)("A", 64, 0x789ABCDE); }, "258 40000000" "DEBC9A78" "01000000"},
-      {[&] { EXPORTED(KV831xwriteEEPROMBlock)("A", 68, 3, kData, &status); },
+      {[&] { CALL(KV831xwriteEEPROMU8, "A", 0x1E0, 0x12); }, "256 E0010000" "12" "01000000"},
+      {[&] { CALL(KV831xwriteEEPROMU16, "A", 0x1E1, 0x3456); }, "257 E1010000" "5634" "01000000"},
+      {[&] { CALL(KV831xwriteEEPROMU32, "A", 64, 0x789ABCDE); }, "258 40000000" "DEBC9A78" "01000000"},
+      {[&] { CALL(KV831xwriteEEPROMBlock, "A", 68, 3, kData, &status); },
        "259 44000000" "03000000" "01000000" "AABBCC"},
-      {[&] { EXPECT_EQ(EXPORTED(KV831xreadEEPROMU8)("A", 0x1E2), 0x34); }, "260 E2010000" "00000000 > 1"},
-      {[&] { EXPECT_EQ(EXPORTED(KV831xreadEEPROMU16)("A", 0x1E0), 0x5612); }, "261 E0010000" "00000000 > 2"},
-      {[&] { EXPECT_EQ(EXPORTED(KV831xreadEEPROMU32)("a", 66), 0xBBAA789A); }, "262 42000000" "00000000 > 4"},
-      {[&] { EXPORTED(KV831xreadEEPROMBlock)("A", 67, 3, buffer.data(), &status); },
+      {[&] { EXPECT_EQ(CALL(KV831xreadEEPROMU8, "A", 0x1E2), 0x34); }, "260 E2010000" "00000000 > 1"},
+      {[&] { EXPECT_EQ(CALL(KV831xreadEEPROMU16, "A", 0x1E0), 0x5612); }, "261 E0010000" "00000000 > 2"},
+      {[&] { EXPECT_EQ(CALL(KV831xreadEEPROMU32, "a", 66), 0xBBAA789A); }, "262 42000000" "00000000 > 4"},
+      {[&] { CALL(KV831xreadEEPROMBlock, "A", 67, 3, buffer.data(), &status); },
        "263 43000000" "03000000" "00000000 > 3"},
-      {[&] { EXPORTED(KV831xwriteDisableEEPROM)("A"); }, "264"},
-      {[&] { EXPORTED(KV831xwriteDisableEEPROMWithStatus)("A", &status); }, "264"},
-      {[&] { EXPORTED(KV831xwriteEnableEEPROM)("A"); }, "265"},
-      {[&] { EXPORTED(KV831xwriteEnableEEPROMWithStatus)("A", &status); }, "265"},
-      {[&] { EXPORTED(KV831xwriteEEPROMChecksum)("A", 7, &status); }, "266 07000000"},
-      {[&] { EXPORTED(KV831xreadEEPROMChecksum)("A", 9, &status); }, "267 09000000 > 2"},
+      {[&] { CALL(KV831xwriteDisableEEPROM, "A"); }, "264"},
+      {[&] { CALL(KV831xwriteDisableEEPROMWithStatus, "A", &status); }, "264"},
+      {[&] { CALL(KV831xwriteEnableEEPROM, "A"); }, "265"},
+      {[&] { CALL(KV831xwriteEnableEEPROMWithStatus, "A", &status); }, "265"},
+      {[&] { CALL(KV831xwriteEEPROMChecksum, "A", 7, &status); }, "266 07000000"},
+      {[&] { CALL(KV831xreadEEPROMChecksum, "A", 9, &status); }, "267 09000000 > 2"},
       // Addresses 64, 168, 180, 160 (an unknown gain), 140, 168, 200 and 196 (an unknown attenuation).
-      {[&] { EXPECT_EQ(EXPORTED(KV831xreadEEPROMAIGain)("A", 0, -20), 0x789ABCDEU); }, "262 40000000" "00000000 > 4"},
-      {[&] { EXPORTED(KV831xreadEEPROMAIGain)("A", 2, 0); }, "262 A8000000" "00000000 > 4"},
-      {[&] { EXPORTED(KV831xreadEEPROMAIGain)("A", 2, 30); }, "262 B4000000" "00000000 > 4"},
-      {[&] { EXPORTED(KV831xreadEEPROMAIGain)("A", 2, -15); }, "262 A0000000" "00000000 > 4"},
-      {[&] { EXPORTED(KV831xreadEEPROMAIOffset)("A", 1, -10); }, "262 8C000000" "00000000 > 4"},
-      {[&] { EXPORTED(KV831xreadEEPROMAOGain)("A", 0, 0); }, "262 A8000000" "00000000 > 4"},
-      {[&] { EXPORTED(KV831xreadEEPROMAOOffset)("A", 1, -20); }, "262 C8000000" "00000000 > 4"},
-      {[&] { EXPORTED(KV831xreadEEPROMAOOffset)("A", 1, 10); }, "262 C4000000" "00000000 > 4"},
+      {[&] { EXPECT_EQ(CALL(KV831xreadEEPROMAIGain, "A", 0, -20), 0x789ABCDEU); }, "262 40000000" "00000000 > 4"},
+      {[&] { CALL(KV831xreadEEPROMAIGain, "A", 2, 0); }, "262 A8000000" "00000000 > 4"},
+      {[&] { CALL(KV831xreadEEPROMAIGain, "A", 2, 30); }, "262 B4000000" "00000000 > 4"},
+      {[&] { CALL(KV831xreadEEPROMAIGain, "A", 2, -15); }, "262 A0000000" "00000000 > 4"},
+      {[&] { CALL(KV831xreadEEPROMAIOffset, "A", 1, -10); }, "262 8C000000" "00000000 > 4"},
+      {[&] { CALL(KV831xreadEEPROMAOGain, "A", 0, 0); }, "262 A8000000" "00000000 > 4"},
+      {[&] { CALL(KV831xreadEEPROMAOOffset, "A", 1, -20); }, "262 C8000000" "00000000 > 4"},
+      {[&] { CALL(KV831xreadEEPROMAOOffset, "A", 1, 10); }, "262 C4000000" "00000000 > 4"},
   });
   expectOneCommandEach(board831x, "tFPGAUpdator831x", {
-      {[&] { EXPORTED(KV831xwriteAIGain)("A", 1, 0x812345); }, "256 01000000" "45238100"},
-      {[&] { EXPORTED(KV831xwriteAIOffset)("A", 1, 0xFFFFFFFE); }, "257 01000000" "FEFFFFFF"},
-      {[&] { EXPECT_EQ(EXPORTED(KV831xreadAIGain)("A", 1), 0x812345U); }, "258 01000000 > 4"},
-      {[&] { EXPECT_EQ(EXPORTED(KV831xreadAIOffset)("A", 1), 0xFFFFFFFE); }, "259 01000000 > 4"},
+      {[&] { CALL(KV831xwriteAIGain, "A", 1, 0x812345); }, "256 01000000" "45238100"},
+      {[&] { CALL(KV831xwriteAIOffset, "A", 1, 0xFFFFFFFE); }, "257 01000000" "FEFFFFFF"},
+      {[&] { EXPECT_EQ(CALL(KV831xreadAIGain, "A", 1), 0x812345U); }, "258 01000000 > 4"},
+      {[&] { EXPECT_EQ(CALL(KV831xreadAIOffset, "A", 1), 0xFFFFFFFE); }, "259 01000000 > 4"},
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(hexOf(buffer), "78AABB");
@@ -119,36 +113,36 @@ TEST_F(DirectEEPROM, Each831xFunctionSendsItsOneCommand) {
 
 TEST_F(DirectEEPROM, Each832xFunctionSendsItsOneCommand) {
   expectOneCommandEach(board832x, "tEEPROM832x", {
-      {[&] { EXPORTED(writeEEPROMU8)("B", 86, 0x12); }, "256 56000000" "12"},
-      {[&] { EXPORTED(writeEEPROMU16)("B", 87, 0x3456); }, "257 57000000" "5634"},
-      {[&] { EXPORTED(writeEEPROMU32)("B", 66, 0x789ABCDE); }, "258 42000000" "DEBC9A78"},
-      {[&] { EXPECT_EQ(EXPORTED(readEEPROMU8)("B", 67), 0xBC); }, "260 43000000 > 1"},
-      {[&] { EXPECT_EQ(EXPORTED(readEEPROMU16)("B", 68), 0x789A); }, "261 44000000 > 2"},
-      {[&] { EXPECT_EQ(EXPORTED(readEEPROMU32)("B", 85), 0x34561200U); }, "262 55000000 > 4"},
-      {[&] { EXPORTED(writeDisableEEPROM)("B"); }, "264"},
-      {[&] { EXPORTED(writeEnableEEPROM)("B"); }, "265"},
-      {[&] { EXPORTED(writeEEPROMChecksum)("B", 7); }, "266 07000000"},
-      {[&] { EXPORTED(readEEPROMChecksum)("B", 9, &status); }, "267 09000000 > 2"},
-      {[&] { EXPECT_EQ(EXPORTED(KV832xreadEEPROMAIGain)("B", 3), 0x789ABCDEU); }, "262 42000000 > 4"},
-      {[&] { EXPECT_EQ(EXPORTED(KV832xreadEEPROMAIOffset)("B", 0), 0x345612U); }, "262 56000000 > 4"},
+      {[&] { CALL(writeEEPROMU8, "B", 86, 0x12); }, "256 56000000" "12"},
+      {[&] { CALL(writeEEPROMU16, "B", 87, 0x3456); }, "257 57000000" "5634"},
+      {[&] { CALL(writeEEPROMU32, "B", 66, 0x789ABCDE); }, "258 42000000" "DEBC9A78"},
+      {[&] { EXPECT_EQ(CALL(readEEPROMU8, "B", 67), 0xBC); }, "260 43000000 > 1"},
+      {[&] { EXPECT_EQ(CALL(readEEPROMU16, "B", 68), 0x789A); }, "261 44000000 > 2"},
+      {[&] { EXPECT_EQ(CALL(readEEPROMU32, "B", 85), 0x34561200U); }, "262 55000000 > 4"},
+      {[&] { CALL(writeDisableEEPROM, "B"); }, "264"},
+      {[&] { CALL(writeEnableEEPROM, "B"); }, "265"},
+      {[&] { CALL(writeEEPROMChecksum, "B", 7); }, "266 07000000"},
+      {[&] { CALL(readEEPROMChecksum, "B", 9, &status); }, "267 09000000 > 2"},
+      {[&] { EXPECT_EQ(CALL(KV832xreadEEPROMAIGain, "B", 3), 0x789ABCDEU); }, "262 42000000 > 4"},
+      {[&] { EXPECT_EQ(CALL(KV832xreadEEPROMAIOffset, "B", 0), 0x345612U); }, "262 56000000 > 4"},
   });
   expectOneCommandEach(board832x, "tFPGAUpdator832x", {
-      {[&] { EXPORTED(writeGain)("B", 7, 0x812345); }, "256 07000000" "45238100"},
-      {[&] { EXPORTED(writeOffset)("B", 7, 0xFFFFFFFE); }, "257 07000000" "FEFFFFFF"},
-      {[&] { EXPECT_EQ(EXPORTED(readGain)("B", 7), 0x812345U); }, "258 07000000 > 4"},
-      {[&] { EXPECT_EQ(EXPORTED(readOffset)("B", 7), 0xFFFFFFFE); }, "259 07000000 > 4"},
+      {[&] { CALL(writeGain, "B", 7, 0x812345); }, "256 07000000" "45238100"},
+      {[&] { CALL(writeOffset, "B", 7, 0xFFFFFFFE); }, "257 07000000" "FEFFFFFF"},
+      {[&] { EXPECT_EQ(CALL(readGain, "B", 7), 0x812345U); }, "258 07000000 > 4"},
+      {[&] { EXPECT_EQ(CALL(readOffset, "B", 7), 0xFFFFFFFE); }, "259 07000000 > 4"},
   });
 }
 // clang-format on
 
 TEST_F(DirectEEPROM, ChecksumIsRenewedOnlyOnRequest) {
   board831x->part<tEEPROM>().erase();
-  EXPORTED(KV831xwriteEEPROMU8)("A", 511, 0xF0);
-  EXPECT_EQ(EXPORTED(KV831xreadEEPROMChecksum)("A", 0, &status), 0xFFFF);
-  EXPORTED(KV831xwriteEEPROMChecksum)("A", 0, &status);
+  CALL(KV831xwriteEEPROMU8, "A", 511, 0xF0);
+  EXPECT_EQ(CALL(KV831xreadEEPROMChecksum, "A", 0, &status), 0xFFFF);
+  CALL(KV831xwriteEEPROMChecksum, "A", 0, &status);
   // 509 * 255 + 240 = 0x1FBF3
-  EXPECT_EQ(EXPORTED(KV831xreadEEPROMChecksum)("A", 0, &status), 0xFBF3);
-  EXPECT_EQ(EXPORTED(KV831xreadEEPROMU8)("A", 0), 0xF3);
+  EXPECT_EQ(CALL(KV831xreadEEPROMChecksum, "A", 0, &status), 0xFBF3);
+  EXPECT_EQ(CALL(KV831xreadEEPROMU8, "A", 0), 0xF3);
   EXPECT_EQ(status, 0);
 }
 
@@ -169,15 +163,15 @@ TEST_F(DirectEEPROM, CallersCodeIsTakenOver) {
     EXPECT_EQ(status, kStatusBoardFailure);
     board831x->clearLog();
   }
-  EXPECT_EQ(EXPORTED(KV831xreadEEPROMChecksum)("A", 0, &(status = kEarlierError)), 0);
+  EXPECT_EQ(CALL(KV831xreadEEPROMChecksum, "A", 0, &(status = kEarlierError)), 0);
 }
 
 TEST_F(DirectEEPROM, ChecksumReadOf832xOverwritesTheCallersCode) {
   const uint16_t checksum = board832x->part<tEEPROM>().stored<uint16_t>(0);
-  EXPECT_EQ(EXPORTED(readEEPROMChecksum)("B", 0, &(status = kEarlierError)), checksum);
+  EXPECT_EQ(CALL(readEEPROMChecksum, "B", 0, &(status = kEarlierError)), checksum);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(EXPORTED(readEEPROMChecksum)("B", 0, nullptr), checksum);
-  EXPECT_EQ(EXPORTED(readEEPROMChecksum)("C", 0, &(status = kEarlierError)), 0);
+  EXPECT_EQ(CALL(readEEPROMChecksum, "B", 0, nullptr), checksum);
+  EXPECT_EQ(CALL(readEEPROMChecksum, "C", 0, &(status = kEarlierError)), 0);
   EXPECT_EQ(status, kStatusDeviceNotFound);
 }
 
@@ -192,9 +186,9 @@ TEST_F(DirectEEPROM, DeviceThatCannotBeServedIsReportedAndLeftAlone) {
       call(&(status = 0));
       EXPECT_EQ(status, code);
     }
-    EXPORTED(KV831xwriteEEPROMU8)(device, 246, 1);
-    EXPECT_EQ(EXPORTED(KV831xreadEEPROMU8)(device, 246), 0);
-    EXPECT_EQ(EXPORTED(KV831xreadAIGain)(device, 0), 0U);
+    CALL(KV831xwriteEEPROMU8, device, 246, 1);
+    EXPECT_EQ(CALL(KV831xreadEEPROMU8, device, 246), 0);
+    EXPECT_EQ(CALL(KV831xreadAIGain, device, 0), 0U);
   }
   EXPECT_EQ(hexOf(buffer), "555555");
   EXPECT_EQ(board832x->part<tEEPROM>().storedBytes(), before);
@@ -221,9 +215,9 @@ TEST_F(DirectEEPROM, BlockArgumentsAreChecked) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
-    EXPORTED(KV831xreadEEPROMBlock)("A", c.address, c.count, c.bytes, &(status = c.entryCode));
+    CALL(KV831xreadEEPROMBlock, "A", c.address, c.count, c.bytes, &(status = c.entryCode));
     EXPECT_EQ(status, c.code);
-    EXPORTED(KV831xwriteEEPROMBlock)("A", c.address, c.count, c.bytes, &(status = c.entryCode));
+    CALL(KV831xwriteEEPROMBlock, "A", c.address, c.count, c.bytes, &(status = c.entryCode));
     EXPECT_EQ(status, c.code);
     EXPECT_EQ(board831x.takeLog().size(), 2 * c.requests);
   }
@@ -233,41 +227,41 @@ TEST_F(DirectEEPROM, BlockArgumentsAreChecked) {
 
 TEST_F(DirectEEPROM, WriteProtectionOutlivesTheCall) {
   const tBytes before = board831x->part<tEEPROM>().storedBytes();
-  EXPORTED(KV831xwriteDisableEEPROM)("A");
-  EXPORTED(KV831xwriteEEPROMU32)("A", 64, 1);
-  EXPORTED(KV831xwriteEEPROMBlock)("A", 64, 3, kData, &status);
+  CALL(KV831xwriteDisableEEPROM, "A");
+  CALL(KV831xwriteEEPROMU32, "A", 64, 1);
+  CALL(KV831xwriteEEPROMBlock, "A", 64, 3, kData, &status);
   EXPECT_EQ(status, kStatusBoardRefusedRequest);
   EXPECT_EQ(board831x->part<tEEPROM>().storedBytes(), before);
 
-  EXPORTED(KV831xwriteEnableEEPROM)("A");
-  EXPORTED(KV831xwriteEEPROMU32)("A", 64, 1);
-  EXPECT_EQ(EXPORTED(KV831xreadEEPROMU32)("A", 64), 1U);
+  CALL(KV831xwriteEnableEEPROM, "A");
+  CALL(KV831xwriteEEPROMU32, "A", 64, 1);
+  EXPECT_EQ(CALL(KV831xreadEEPROMU32, "A", 64), 1U);
 }
 
 TEST_F(DirectEEPROM, EachFamilyKeepsOneConfigurationUntilItIsClosed) {
   const auto configurations = [before = allocatorStatistics().liveBlocks] {
     return allocatorStatistics().liveBlocks - before;
   };
-  EXPORTED(KV831xOpenEEPROMSessionWithStatus)(&(status = kEarlierError));
+  CALL(KV831xOpenEEPROMSessionWithStatus, &(status = kEarlierError));
   EXPECT_EQ(configurations(), 0U);
-  EXPORTED(KV831xOpenEEPROMSession)();
+  CALL(KV831xOpenEEPROMSession);
   EXPECT_EQ(configurations(), 1U);
-  EXPORTED(KV831xOpenEEPROMSessionWithStatus)(&(status = kWarning));
-  EXPORTED(KV831xreadEEPROMU8)("A", 0);
+  CALL(KV831xOpenEEPROMSessionWithStatus, &(status = kWarning));
+  CALL(KV831xreadEEPROMU8, "A", 0);
   EXPECT_EQ(status, kWarning);
   EXPECT_EQ(configurations(), 1U);
 
-  EXPORTED(openEEPROMSession)();
-  EXPORTED(KV831xCloseEEPROMSessionWithStatus)(&(status = kEarlierError));
+  CALL(openEEPROMSession);
+  CALL(KV831xCloseEEPROMSessionWithStatus, &(status = kEarlierError));
   EXPECT_EQ(configurations(), 2U);
   for (int repeat = 0; repeat < 2; ++repeat) {
-    EXPORTED(KV831xCloseEEPROMSessionWithStatus)(&(status = kWarning));
+    CALL(KV831xCloseEEPROMSessionWithStatus, &(status = kWarning));
     EXPECT_EQ(status, kWarning);
     EXPECT_EQ(configurations(), 1U);
   }
-  EXPORTED(closeEEPROMSession)();
+  CALL(closeEEPROMSession);
   EXPECT_EQ(configurations(), 0U);
-  EXPECT_EQ(EXPORTED(readEEPROMU8)("B", 5), 5);
+  EXPECT_EQ(CALL(readEEPROMU8, "B", 5), 5);
   EXPECT_EQ(configurations(), 1U);
 }
 
@@ -282,8 +276,8 @@ TEST_F(DirectEEPROM, NoFailureLeavesAnythingBehindOrGoesUnreported) {
     });
   }
   sweepRequestFailures(board832x, [&](tStatus2&) {
-    EXPORTED(writeGain)("B", 0, 1);
-    EXPORTED(KV832xreadEEPROMAIGain)("B", 0);
+    CALL(writeGain, "B", 0, 1);
+    CALL(KV832xreadEEPROMAIGain, "B", 0);
     closeSessions();
   });
 
@@ -292,7 +286,7 @@ TEST_F(DirectEEPROM, NoFailureLeavesAnythingBehindOrGoesUnreported) {
   sweepAllocationFailures([&](tStatus2& result) {
     const tRuntimeCheck runtimes;
     buffer.assign(3, 0x55);
-    EXPORTED(KV831xreadEEPROMBlock)(board->name().c_str(), 64, 3, buffer.data(), &result.code());
+    CALL(KV831xreadEEPROMBlock, board->name().c_str(), 64, 3, buffer.data(), &result.code());
     closeSessions();
     EXPECT_EQ(hexOf(buffer), result.isFatal() ? "555555" : "AABBCC");
     EXPECT_STATUS(result, result.isFatal() ? -50352 : 0);
@@ -303,9 +297,9 @@ TEST_F(DirectEEPROM, BoardsOfOneFamilyServeDifferentThreads) {
   const tTestBoard other("PXI-8312", "C");
   const auto exercise = [&](const char* device) {
     for (uint32_t value = 1; value <= 200; ++value) {
-      EXPORTED(KV831xwriteEEPROMU32)(device, 480, value);
-      EXPORTED(KV831xCloseEEPROMSession)();
-      ASSERT_EQ(EXPORTED(KV831xreadEEPROMU32)(device, 480), value);
+      CALL(KV831xwriteEEPROMU32, device, 480, value);
+      CALL(KV831xCloseEEPROMSession);
+      ASSERT_EQ(CALL(KV831xreadEEPROMU32, device, 480), value);
     }
   };
   std::thread second(exercise, "C");

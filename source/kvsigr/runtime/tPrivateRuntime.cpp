@@ -11,22 +11,16 @@ tEnvironmentID environmentOf(const tPlacement& placement, tStatus2& status) {
   return {placement.kind, placement.hostName, status};
 }
 
-bool mayBeReserved(uint32_t state) {
-  return state == kRuntimeStateCommitted || state == kRuntimeStateReserved || state == kRuntimeStateUnknown;
-}
-
 }  // namespace
 
-tPrivateRuntime::tPrivateRuntime(std::string_view hostName, const tGUID& device, tStatus2& status,
-                                 tInOtherStates inOtherStates)
-    : device_(device), hostName_(hostName), inOtherStates_(inOtherStates) {
+tPrivateRuntime::tPrivateRuntime(std::string_view hostName, const tGUID& device, tStatus2& status)
+    : device_(device), hostName_(hostName) {
   checkAllocation(hostName_, status);
 }
 
 tPrivateRuntime::~tPrivateRuntime() {
   tStatus2 dropped;
   close(dropped);
-  destroy(dropped);
 }
 
 bool tPrivateRuntime::requireHeld(tStatus2& status, const tRaiseSite& site) const {
@@ -55,12 +49,8 @@ void tPrivateRuntime::stepDown(tStatus2& status) {
 
 void tPrivateRuntime::close(tStatus2& status) {
   if (!isHeld()) return;
-  const uint32_t state = readState(status);
-  const bool isOtherState = !mayBeReserved(state) && state != kRuntimeStateUnreserved;
-  if (isOtherState && inOtherStates_ == tInOtherStates::kKeepRuntime) return;
-
-  stepDownFrom(state, status);
-  if (!isOtherState || inOtherStates_ == tInOtherStates::kReleaseIDs) releasePrimitiveIDs(status);
+  stepDownFrom(readState(status), status);
+  releasePrimitiveIDs(status);
   destroy(status);
 }
 
@@ -119,8 +109,10 @@ uint32_t tPrivateRuntime::readState(tStatus2& status) const {
 }
 
 void tPrivateRuntime::stepDownFrom(uint32_t state, tStatus2& status) {
-  if (state == kRuntimeStateCommitted) onFreshStatus(status, [&](tStatus2& local) { runtime_->uncommit(local); });
-  if (mayBeReserved(state)) onFreshStatus(status, [&](tStatus2& local) { runtime_->unreserve(local); });
+  const bool committed = state == kRuntimeStateCommitted;
+  const bool mayBeReserved = committed || state == kRuntimeStateReserved || state == kRuntimeStateUnknown;
+  if (committed) onFreshStatus(status, [&](tStatus2& local) { runtime_->uncommit(local); });
+  if (mayBeReserved) onFreshStatus(status, [&](tStatus2& local) { runtime_->unreserve(local); });
 }
 
 void tPrivateRuntime::releasePrimitiveIDs(tStatus2& status) {

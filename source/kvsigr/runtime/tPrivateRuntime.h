@@ -33,12 +33,8 @@ inline constexpr tPlacement kInNetworkProxy{nKVRTL100::tEnvironmentID::kUserMode
 // driven by commands, see tPrimitiveRuntime.
 class tPrivateRuntime {
  public:
-  // What close does with a runtime that is neither unreserved, reserved, committed nor in an unknown state.
-  enum class tInOtherStates { kKeepIDs, kReleaseIDs, kKeepRuntime };
-
   // The empty name is the local host. No runtime is created yet.
-  tPrivateRuntime(std::string_view hostName, const tGUID& device, tStatus2& status,
-                  tInOtherStates inOtherStates = tInOtherStates::kKeepIDs);
+  tPrivateRuntime(std::string_view hostName, const tGUID& device, tStatus2& status);
   // Closes, and drops the errors of doing so.
   ~tPrivateRuntime();
   tPrivateRuntime(const tPrivateRuntime&) = delete;
@@ -109,7 +105,6 @@ class tPrivateRuntime {
 
   tGUID device_;
   tString hostName_;
-  tInOtherStates inOtherStates_;
   // Both or neither.
   nKVRTL110::iRuntime* runtime_ = nullptr;
   nKVRTL100::iRuntimeSpecificationChangeList* changeList_ = nullptr;
