@@ -18,6 +18,9 @@
 #include "kvsigr/routing/tTopography.h"
 #include "kvsigr/settings/allSettings.h"
 #include "kvsigr/support/externalInterfaces.h"
+#include "kvsigx/channel/tAIChannelExpert.h"
+#include "kvsigx/channel/tAOChannelExpert831x.h"
+#include "kvsigx/channel/tSIGPhysicalChannelSupplier.h"
 #include "kvsigx/ranges/rangeInitializers.h"
 
 namespace nKVSIGR100 {
@@ -53,6 +56,11 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
 #undef KV_RANGE_INITIALIZER
 
     // Experts
+    abstractClass<nKVSIGX100::tChannelExpertScaler>(),
+    abstractClass<nKVSIGX100::tScalingChannelExpert>(),
+    concreteClass<nKVSIGX100::tAIChannelExpert>(),
+    concreteClass<nKVSIGX100::tAOChannelExpert831x>(),
+    concreteClass<nKVSIGX100::tSIGPhysicalChannelSupplier>(),
 
     // Lumabox calibration, and the calibration managers of every family
     concreteClass<tLumaboxEEPROMRuntimeManager>(),
