@@ -22,6 +22,8 @@
 #include "kvsigx/channel/tAOChannelExpert831x.h"
 #include "kvsigx/channel/tSIGPhysicalChannelSupplier.h"
 #include "kvsigx/ranges/rangeInitializers.h"
+#include "kvsigx/timing/tAITimingExpert.h"
+#include "kvsigx/timing/tAOTimingExpert.h"
 
 namespace nKVSIGR100 {
 namespace {
@@ -59,7 +61,10 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     abstractClass<nKVSIGX100::tChannelExpertScaler>(),
     abstractClass<nKVSIGX100::tScalingChannelExpert>(),
     concreteClass<nKVSIGX100::tAIChannelExpert>(),
+    concreteClass<nKVSIGX100::tAITimingExpert>(),
+    concreteClass<nKVSIGX100::tTimingExpert>(),
     concreteClass<nKVSIGX100::tAOChannelExpert831x>(),
+    concreteClass<nKVSIGX100::tAOTimingExpert>(),
     concreteClass<nKVSIGX100::tSIGPhysicalChannelSupplier>(),
 
     // Lumabox calibration, and the calibration managers of every family

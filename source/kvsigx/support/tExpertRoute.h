@@ -22,6 +22,8 @@ struct tDeviceTerminal {
   std::string_view name;
 };
 
+inline bool isSameDevice(const tGUID& a, const tGUID& b) { return a.words() == b.words(); }
+
 // A route specifier of an expert, whose destinations lie on the expert's device. Until it is created every operation
 // does nothing.
 class tExpertRoute {

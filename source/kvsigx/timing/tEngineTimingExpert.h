@@ -52,6 +52,8 @@ class tEngineTimingExpert : public virtual tTimingExpert, public virtual iAttrib
 
   iClockManagerSubExpert* clockManager_ = nullptr;
   uint32_t transferPrimitiveID_ = kNoPrimitiveID;
+  // Whether the PLL follows the reference clock has changed at some time.
+  bool referenceClockChanged_ = false;
   tExpertRoute sampleClockRoute_;
   tExpertRoute startTriggerExportRoute_;
   tExpertRoute sampleClockExportRoute_;
