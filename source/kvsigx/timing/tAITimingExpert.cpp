@@ -33,7 +33,8 @@ uint32_t getTriggerDelay(const tTolerantDouble& rate, bool decimation, tStatus2&
 }
 
 int32_t getTransferMode(int32_t condition) {
-  const bool byLevel = condition == kInputTransferConditionHalfFull || condition == kInputTransferConditionCustomThreshold;
+  const bool byLevel =
+      condition == kInputTransferConditionHalfFull || condition == kInputTransferConditionCustomThreshold;
   return byLevel ? nKVSIGR100::kTransferModeThreshold : nKVSIGR100::kTransferModeDefault;
 }
 
@@ -129,7 +130,8 @@ void tAITimingExpert::planClocks(tDecimationDecision& decimation, tStatus2& stat
   if (status.isFatal()) return;
   if (referenceClockChanged_ || decimation.enabled != lastDecimationDecision_) clocksNeedReconfiguration_ = true;
   configureClockManager(decimation, false, status);
-  if (context_.caps->aiCaps->supervisorNames->decimationFilter.isPresent()) lastDecimationDecision_ = decimation.enabled;
+  if (context_.caps->aiCaps->supervisorNames->decimationFilter.isPresent())
+    lastDecimationDecision_ = decimation.enabled;
 }
 
 void tAITimingExpert::configureAcquisition(int32_t transferCondition, tStatus2& status) {

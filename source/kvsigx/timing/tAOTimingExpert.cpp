@@ -115,7 +115,8 @@ void tAOTimingExpert::fillControllerSettings(tStatus2& status) {
   const bool onDemand = sampleTimingType.getValue(status) == kSampleTimingTypeOnDemand;
   const bool continuous = acquisitionType.getValue(status) != kAcquisitionTypeFinite;
   const uint32_t limit = timingCaps().aoTiming->maximumSampleCount;
-  const tChunks chunks = continuous ? tChunks{limit, limit, limit} : splitIntoChunks(samplesPerChannel.getValue(status));
+  const tChunks chunks =
+      continuous ? tChunks{limit, limit, limit} : splitIntoChunks(samplesPerChannel.getValue(status));
   if (status.isFatal()) return;
 
   nKVSIGR100::tAOControllerSettings& controller = controllerSettings_.settings;

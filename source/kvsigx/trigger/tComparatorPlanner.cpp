@@ -48,8 +48,8 @@ double tComparatorPlanner::toDeviceLevel(double value, tLevel& attribute, tAnalo
   if (status.isFatal()) return value;
   tStatus2 conversion;
   if (range_.scaler) {
-    value = range_.scaler->scale(value, tScaleSelector::kLevel, tScaleDirection::kInwardToHere, false, nullptr,
-                                 conversion);
+    value =
+        range_.scaler->scale(value, tScaleSelector::kLevel, tScaleDirection::kInwardToHere, false, nullptr, conversion);
   }
   // A NaN fails both comparisons.
   if (conversion.isNotFatal() && value >= limits_.minimum && value <= limits_.maximum) {
@@ -89,7 +89,7 @@ void tComparatorPlanner::explainByScale(tLevel& attribute, const tInterval& allo
   auto* outermost = facade->getChannelExpert(range_.channelExpert->getChannelName(), status);
   if (!outermost) return;
   tAIChannelExpert::reportScaledRangeError(attribute, attribute.desiredValue, allowed, outermost, limits_, inverted,
-                                               status);
+                                           status);
 }
 
 tComparatorSetting tComparatorPlanner::plan(tStatus2& status) const {

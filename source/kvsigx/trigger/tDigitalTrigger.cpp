@@ -48,7 +48,8 @@ void tDigitalTrigger::routeEdge(const tDeviceContext& context, tStatus2& status)
   const bool usb = context.caps->isUSB();
   selectTriggerInput(!usb && isSameTerminalName(terminal, kTerminalUIO0), status);
   usesCounter_ = needsCounter(terminal);
-  const bool followsOwnInput = isSameDevice(owner, context.deviceGUID) && isSameTerminalName(terminal, kTerminalAIStartTrigger);
+  const bool followsOwnInput =
+      isSameDevice(owner, context.deviceGUID) && isSameTerminalName(terminal, kTerminalAIStartTrigger);
   if (role_.isOutput && !usb && followsOwnInput) triggerRoute_->bounceOffPreferredTriggerGroup(1, status);
   triggerRoute_.connect({owner, terminal}, role_.destination, status, modifiers);
   triggerRouteConfigured_ = true;
