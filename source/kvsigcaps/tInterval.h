@@ -7,6 +7,9 @@ struct tInterval {
   double minimum = 0.0;
   double maximum = 0.0;
 
+  // With both ends. NaN lies outside.
+  constexpr bool contains(double value) const { return value >= minimum && value <= maximum; }
+
   // Exact, without any tolerance.
   constexpr bool operator==(const tInterval&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "kvcore.h"
 #include "kvsigr/arbitration/tAIAOTimingArbitrator831xPrimitiveSupervisor.h"
 #include "kvsigr/arbitration/tSupervisorStateTracker.h"
+#include "kvsigr/calibration/managers/tBaseSIGCalibrationManager.h"
 #include "kvsigr/calibration/storage/t8347StorageStrategy.h"
 #include "kvsigr/calibration/storage/tLumaboxEEPROMRuntimeManager.h"
 #include "kvsigr/calibration/storage/tTesseraDefaultStorageStrategy.h"
@@ -69,6 +70,7 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
 
     // Lumabox calibration, and the calibration managers of every family
     concreteClass<tLumaboxEEPROMRuntimeManager>(),
+    abstractClass<tBaseSIGCalibrationManager>(),
 
     // The 832x device expert, the USB driver clients and the topographies
     concreteClass<tSIGConfluxFirmwareUpdaterDriverClient>(),
