@@ -44,7 +44,11 @@ std::span<const uint8_t> tEEPROM::slice(const tBytes& bytes, uint32_t address, s
 void tEEPROM::storeBytes(uint32_t address, std::span<const uint8_t> bytes) {
   const auto target = slice(stored_, address, bytes.size());
   // Through a copy, because the bytes may be those of the working copy.
-  std::ranges::copy(tBytes(bytes.begin(), bytes.end()), stored_.begin() + address);
+  tBytes taken(bytes.begin(), bytes.end());
+  if (wornOutAddress && *wornOutAddress - address < taken.size()) {
+    taken[*wornOutAddress - address] = stored_[*wornOutAddress];
+  }
+  std::ranges::copy(taken, stored_.begin() + address);
   std::ranges::copy(target, working_.begin() + address);
 }
 

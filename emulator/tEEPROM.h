@@ -49,6 +49,8 @@ class tEEPROM : public tBoardPart {
   void powerCycle() override { working_ = stored_; }
 
   bool writeProtected = false;
+  // A cell that keeps its byte whatever is stored there, without any error.
+  std::optional<uint32_t> wornOutAddress;
 
  private:
   static std::span<const uint8_t> slice(const tBytes& bytes, uint32_t address, size_t count);
