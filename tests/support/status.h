@@ -7,8 +7,8 @@
 #include "kvcore.h"
 
 // Fails the test unless the status holds `code`, and shows where its own code was raised.
-#define EXPECT_STATUS(status, code) EXPECT_EQ((status).getCode(), (code)) << describe(status)
-#define ASSERT_STATUS(status, code) ASSERT_EQ((status).getCode(), (code)) << describe(status)
+#define EXPECT_STATUS(status, code) EXPECT_EQ((status).getCode(), (code)) << ::describe(status)
+#define ASSERT_STATUS(status, code) ASSERT_EQ((status).getCode(), (code)) << ::describe(status)
 #define EXPECT_OK(status) EXPECT_STATUS(status, 0)
 #define ASSERT_OK(status) ASSERT_STATUS(status, 0)
 
