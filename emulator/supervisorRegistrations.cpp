@@ -1,5 +1,8 @@
 #include "emulator/clockChain.h"
+#include "emulator/controllers.h"
 #include "emulator/faults.h"
+#include "emulator/networkPair.h"
+#include "emulator/streams.h"
 #include "emulator/tEmulatedSupervisor.h"
 #include "emulator/tFPGARegisters.h"
 #include "emulator/tPartSupervisor.h"
@@ -41,10 +44,10 @@ constexpr tClassImplementation kSupervisors[] = {
     supervisor<tFaultSupervisor>("nKVSIGR100::tSIGConfluxAIReadPropertyRetrieverPrimitiveSupervisor"),
 
     // Controllers and event generators
-    supervisor<tPlain>("nKVSIGR100::tAIControllerPrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tSIGConfluxAIControllerPrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tAOControllerPrimitiveSupervisor"),
-    supervisor<tPlain>("nKVSIGR100::tSIGConfluxAOControllerPrimitiveSupervisor"),
+    supervisor<tInputControllerSupervisor>("nKVSIGR100::tAIControllerPrimitiveSupervisor"),
+    supervisor<tInputControllerSupervisor>("nKVSIGR100::tSIGConfluxAIControllerPrimitiveSupervisor"),
+    supervisor<tOutputControllerSupervisor>("nKVSIGR100::tAOControllerPrimitiveSupervisor"),
+    supervisor<tOutputControllerSupervisor>("nKVSIGR100::tSIGConfluxAOControllerPrimitiveSupervisor"),
     supervisor<tPlain>("nKVSIGR100::tAIEventGeneratorPrimitiveSupervisor"),
     supervisor<tPlain>("nKVSIGR100::tAOEventGeneratorPrimitiveSupervisor"),
 
@@ -70,7 +73,19 @@ constexpr tClassImplementation kSupervisors[] = {
     supervisor<tPartSupervisor<tFPGARegisters, k831x, k834x>>("nKVSIGR100::tFPGAUpdator831xPrimitiveSupervisor"),
 
     // The stream of a task
-    supervisor<tPlain>("nKVSTRMDR100::tDMATransferPrimitiveSupervisor"),
+    supervisor<tTaskTransferSupervisor>("nKVSTRMDR100::tDMATransferPrimitiveSupervisor"),
+
+    // The streams of the private runtimes
+    supervisor<tInputStreamSupervisor>("nKVSTRMRL100::tBufferInputStreamUserModeSupervisor"),
+    supervisor<tKernelInputStreamSupervisor>("nKVSTRMRL100::tBufferInputStreamKernelModeSupervisor"),
+    supervisor<tOutputStreamSupervisor>("nKVSTRMRL100::tBufferOutputStreamUserModeSupervisor"),
+    supervisor<tKernelOutputStreamSupervisor>("nKVSTRMRL100::tBufferOutputStreamKernelModeSupervisor"),
+    supervisor<tPlain>("nKVSTRMDR100::tDMATapPrimitiveSupervisor"),
+    supervisor<tPlain>("nKVSTRMDR100::tDMATransferCoordinatorPrimitiveSupervisor"),
+    supervisor<tNetworkProxy>("nKVSMVRL100::tInputStreamNetworkProxySupervisor"),
+    supervisor<tNetworkDispatcher>("nKVSMVRL100::tInputStreamNetworkDispatcherSupervisor"),
+    supervisor<tNetworkProxy>("nKVSMVRL100::tOutputStreamNetworkProxySupervisor"),
+    supervisor<tNetworkDispatcher>("nKVSMVRL100::tOutputStreamNetworkDispatcherSupervisor"),
 
     // Triggers and their counters
     supervisor<tPlain>("nKVSIGR100::tAnalogHWTrigger8322PrimitiveSupervisor"),

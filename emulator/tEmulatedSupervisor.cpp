@@ -18,9 +18,13 @@ void tEmulatedSupervisor::initialize(const iPrimitiveSettings* settings, const t
                                      tStatus2& status) {
   if (!require(settings && context, kStatusNullPointer, status)) return;
   context_ = *context;
-  const tGUID* device = settings->findDevice();
-  board_ = tBoard::find(device ? *device : tGUID(), context_.hostName, status);
+  board_ = tBoard::find(findDevice(*settings), context_.hostName, status);
   setSettings(settings, status);
+}
+
+tGUID tEmulatedSupervisor::findDevice(const iPrimitiveSettings& settings) const {
+  const tGUID* device = settings.findDevice();
+  return device ? *device : tGUID();
 }
 
 void tEmulatedSupervisor::setSettings(const iPrimitiveSettings* settings, tStatus2& status) {

@@ -30,6 +30,8 @@ class tEmulatedSupervisor : public nKVRTL100::iPrimitiveSupervisor {
   virtual void serve(tExchange& exchange, tStatus2& status);
   // Gives back whatever of the board the primitive holds, on every uncommit and abort.
   virtual void letGo() {}
+  // The device that the first record names, or the zero GUID.
+  virtual tGUID findDevice(const nKVRTL100::iPrimitiveSettings& settings) const;
 
   tBoard& board() const { return *board_; }
   // Null with kStatusInterfaceCastFailed when the record is of another class.

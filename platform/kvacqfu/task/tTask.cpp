@@ -6,6 +6,8 @@
 #include "kvacqfu/experts/iTimingExpert.h"
 #include "kvdcfgu/tDHWConfiguration.h"
 #include "kvdiagu/tStatus2Description.h"
+#include "kvserl/arrayStreams.h"
+#include "kvstrmu/streamSupervisors.h"
 
 namespace nKVEXL200 {
 namespace {
@@ -155,6 +157,35 @@ std::optional<nKVSMVEL200::tStreamTerminal> tTask::getStream(tStatus2& status) {
     provider->provideTerminals(streams, streams, status);
   }
   return streams.items.empty() ? std::nullopt : std::optional(streams.items.front());
+}
+
+nKVRTL100::iPrimitiveSupervisor* tTask::findStreamSupervisor(uint32_t& aggregateBytes, tStatus2& status) {
+  const auto stream = uncommitSteps_ ? getStream(status) : std::nullopt;
+  if (!stream || stream->scanSize == 0) return nullptr;
+  aggregateBytes = stream->scanSize;
+  return broker_.getRuntime()->getPrimitiveSupervisor(stream->primitiveID, status);
+}
+
+uint64_t tTask::readRaw(std::span<int32_t> samples, tStatus2& status) {
+  uint32_t aggregateBytes = 0;
+  auto* stream =
+      castTo<nKVSMVRL100::iBufferInputStreamPrimitiveSupervisor>(findStreamSupervisor(aggregateBytes, status));
+  auto* reader = stream ? stream->getReader(status) : nullptr;
+  if (!require(reader && stopSteps_, kStatusTaskNotRunning, status)) return 0;
+  nKVSERL100::tArrayWriter2<uint8_t> bytes(reinterpret_cast<uint8_t*>(samples.data()), samples.size_bytes());
+  nKVSERL100::tVirtualWriter2 sink(bytes);
+  return reader->read({.aggregateCount = samples.size_bytes() / aggregateBytes}, sink, status);
+}
+
+uint64_t tTask::writeRaw(std::span<const int32_t> samples, tStatus2& status) {
+  uint32_t aggregateBytes = 0;
+  auto* stream =
+      castTo<nKVSMVRL100::iBufferOutputStreamPrimitiveSupervisor>(findStreamSupervisor(aggregateBytes, status));
+  auto* writer = stream ? stream->getWriter(status) : nullptr;
+  if (!require(writer != nullptr, kStatusTaskNotRunning, status)) return 0;
+  nKVSERL100::tArrayReader2<uint8_t> bytes(reinterpret_cast<const uint8_t*>(samples.data()), samples.size_bytes());
+  nKVSERL100::tVirtualReader2 source(bytes);
+  return writer->write({.aggregateCount = samples.size_bytes() / aggregateBytes}, source, status);
 }
 
 iChannelExpert* tTask::getChannelExpert(std::u16string_view name, tStatus2& status) {

@@ -62,6 +62,10 @@ class tTask {
   tControlOperations listOperations(tControlList list, tStatus2& status);
   // The stream of a verified task; its primitive is in the broker's runtime while the task is committed.
   std::optional<nKVSMVEL200::tStreamTerminal> getStream(tStatus2& status);
+  // Raw samples in whole aggregates (kvstrmu/streamSupervisors.h), from a running input task or to a committed output
+  // task. Both answer the number of aggregates, and give kStatusTaskNotRunning for any other task.
+  uint64_t readRaw(std::span<int32_t> samples, tStatus2& status);
+  uint64_t writeRaw(std::span<const int32_t> samples, tStatus2& status);
 
   tTaskBroker& getBroker() { return broker_; }
   // Null until a channel was added.
@@ -86,6 +90,8 @@ class tTask {
     std::unique_ptr<tLinearScaleExpert> scale;
   };
 
+  // The supervisor of a committed task's stream, else null. `aggregateBytes` is set along with it.
+  nKVRTL100::iPrimitiveSupervisor* findStreamSupervisor(uint32_t& aggregateBytes, tStatus2& status);
   bool requireUncommitted(tStatus2& status);
   tChannel* findChannel(std::u16string_view name, tStatus2& status);
   const nKVDCFG100::tPhysicalChannelInfo* findPhysicalChannel(std::u16string_view name, tStatus2& status);

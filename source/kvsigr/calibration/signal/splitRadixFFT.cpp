@@ -154,8 +154,10 @@ template <size_t n>
     transformUnrolled<n / 4>(x + n / 2, twiddles);
     transformUnrolled<n / 4>(x + n / 4 * 3, twiddles);
     joinPlainAngles(x, n);
+    if constexpr (n > 8) {
 #pragma GCC unroll 8
-    for (size_t j = 1; j != std::max<size_t>(n / 8, 1); ++j) join(x, n, j, twiddles[n / 8 + j]);
+      for (size_t j = 1; j < n / 8; ++j) join(x, n, j, twiddles[n / 8 + j]);
+    }
   }
 }
 
