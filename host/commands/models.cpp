@@ -1,28 +1,37 @@
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
 #include "emulator/tPluggedBoard.h"
 #include "host/tCommand.h"
 #include "kvacqfu/device/iDeviceAttributes.h"
+#include "kvdcfgu/tDHWConfiguration.h"
 #include "kvdrvfu/tDriverBroker.h"
 
 namespace nHost {
 namespace {
 
+using nKVDCFG100::tPhysicalChannelInfo;
 using nKVDVL100::getDeviceAttribute;
 using nKVDVL100::iDeviceAttributes;
 
 struct tDirection {
   const char* name;
+  std::u16string_view channelPrefix;
   uint32_t minimumRateID;
   uint32_t maximumRateID;
   uint32_t rangesID;
 };
 
-constexpr tDirection kInput{"AI", kDeviceAttributeAIMinimumRate, kDeviceAttributeAIMaximumMultiChannelRate,
+constexpr tDirection kInput{"AI", u"ai", kDeviceAttributeAIMinimumRate, kDeviceAttributeAIMaximumMultiChannelRate,
                             kDeviceAttributeAIRanges};
-constexpr tDirection kOutput{"AO", kDeviceAttributeAOMinimumRate, kDeviceAttributeAOMaximumRate,
+constexpr tDirection kOutput{"AO", u"ao", kDeviceAttributeAOMinimumRate, kDeviceAttributeAOMaximumRate,
                              kDeviceAttributeAORanges};
+
+size_t countChannels(std::span<const tPhysicalChannelInfo> channels, const tDirection& direction) {
+  return static_cast<size_t>(std::ranges::count_if(
+      channels, [&](const auto& channel) { return channel.getName().view().starts_with(direction.channelPrefix); }));
+}
 
 // For example "8 AI, 1000 to 102400 S/s, +-10 V". Every range is symmetric, so its upper end stands for it.
 std::string describe(iDeviceAttributes& device, const tDirection& direction, size_t channelCount, tStatus2& status) {
@@ -43,8 +52,13 @@ void printModel(const nKVEMU100::tModel& model, tStatus2& status) {
   auto* device = client ? nKVRTL120::getInterfaceAs<iDeviceAttributes>(*client, status) : nullptr;
   if (!device) return;
 
-  std::string line = describe(*device, kInput, model.aiChannelCount, status);
-  if (model.aoChannelCount > 0) line += "; " + describe(*device, kOutput, model.aoChannelCount, status);
+  tVector<tPhysicalChannelInfo> channels;
+  nKVDCFG100::tDHWConfiguration configuration;
+  configuration.getCapabilityAccess().getDevicePhysicalChannels(board->guid(), channels, status);
+
+  std::string line = describe(*device, kInput, countChannels(channels, kInput), status);
+  if (const size_t outputs = countChannels(channels, kOutput))
+    line += "; " + describe(*device, kOutput, outputs, status);
   if (status.isNotFatal()) std::cout << model.name << " = " << line << '\n';
 }
 

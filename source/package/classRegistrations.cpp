@@ -22,6 +22,9 @@
 #include "kvsigx/channel/tAIChannelExpert.h"
 #include "kvsigx/channel/tAOChannelExpert831x.h"
 #include "kvsigx/channel/tSIGPhysicalChannelSupplier.h"
+#include "kvsigx/device/tAIDeviceExpert831x.h"
+#include "kvsigx/device/tAIDeviceExpert8322.h"
+#include "kvsigx/device/tAODeviceExpert831x.h"
 #include "kvsigx/ranges/rangeInitializers.h"
 #include "kvsigx/timing/tAITimingExpert.h"
 #include "kvsigx/timing/tAOTimingExpert.h"
@@ -59,11 +62,13 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
 #undef KV_RANGE_INITIALIZER
 
     // Experts
+    concreteClass<nKVSIGX100::tAIDeviceExpert831x>(),
     abstractClass<nKVSIGX100::tChannelExpertScaler>(),
     abstractClass<nKVSIGX100::tScalingChannelExpert>(),
     concreteClass<nKVSIGX100::tAIChannelExpert>(),
     concreteClass<nKVSIGX100::tAITimingExpert>(),
     concreteClass<nKVSIGX100::tTimingExpert>(),
+    concreteClass<nKVSIGX100::tAODeviceExpert831x>(),
     concreteClass<nKVSIGX100::tAOChannelExpert831x>(),
     concreteClass<nKVSIGX100::tAOTimingExpert>(),
     concreteClass<nKVSIGX100::tSIGPhysicalChannelSupplier>(),
@@ -73,6 +78,7 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     abstractClass<tBaseSIGCalibrationManager>(),
 
     // The 832x device expert, the USB driver clients and the topographies
+    concreteClass<nKVSIGX100::tAIDeviceExpert8322>(),
     concreteClass<tSIGConfluxFirmwareUpdaterDriverClient>(),
     concreteClass<tSIGLumaboxConfluxDriverClient>(),
     concreteClass<tTopography<kBoardPCI832x>>(),

@@ -22,7 +22,7 @@ uint32_t maskOfChannels(const tAIChannelList& channels, tStatus2& status) {
   return mask;
 }
 
-uint32_t maskOfFlags(std::span<const uint32_t> flags) {
+uint32_t maskOfFlags(std::span<const int32_t> flags) {
   uint32_t mask = 0;
   for (size_t index = 0; index < std::min<size_t>(flags.size(), kMaximumChannelCount); ++index) {
     if (flags[index] == 1) mask |= uint32_t{1} << index;

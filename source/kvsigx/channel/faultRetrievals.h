@@ -21,7 +21,7 @@ struct tFaultSource {
   uint32_t primitiveID = kNoPrimitiveID;
   const tAIChannelList* channels = nullptr;
   // By channel index, 1 where IEPE excitation is on. Only the faults of the current source read it, and at once.
-  std::span<const uint32_t> iepeEnable{};
+  std::span<const int32_t> iepeEnable{};
 };
 
 // Asks the board, and answers 1 when a channel of the task has the fault.

@@ -42,7 +42,7 @@ class FaultRetrievals : public testing::Test {
   nKVEMU100::tFaults& faults = bench.board->part<nKVEMU100::tFaults>();
   tSettingsManager<nKVSIGR100::tAIReadPropertyRetrieverSettings> primitive;
   tAIChannelList channels;
-  std::array<uint32_t, 16> iepeEnable{0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  std::array<int32_t, 16> iepeEnable{0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
   tAttribute<uint32_t> exist;
   tStringListAttribute names{kAttributeOverloadedChannels};
   tOverloadRetrievals overload;
