@@ -1,7 +1,9 @@
 #include "kvcore.h"
 #include "kvsigr/arbitration/tAIAOTimingArbitrator831xPrimitiveSupervisor.h"
 #include "kvsigr/arbitration/tSupervisorStateTracker.h"
+#include "kvsigr/calibration/calibrators/t831xCalibrator.h"
 #include "kvsigr/calibration/managers/tBaseSIGCalibrationManager.h"
+#include "kvsigr/calibration/managers/tCalibrationManager831x.h"
 #include "kvsigr/calibration/storage/t8347StorageStrategy.h"
 #include "kvsigr/calibration/storage/tLumaboxEEPROMRuntimeManager.h"
 #include "kvsigr/calibration/storage/tTesseraDefaultStorageStrategy.h"
@@ -45,11 +47,14 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     concreteClass<tAIAOTimingArbitrator831xPrimitiveSupervisor>(),
 
     // The 831x and 834x families
+    abstractClass<iBoardCalibrator831x>(),
     concreteClass<tDriverClient831x>(),
     concreteClass<tTesseraEEPROMRuntimeManager>(),
     concreteClass<tTesseraDefaultStorageStrategy>(),
     concreteClass<t8347StorageStrategy>(),
+    concreteClass<tCalibrationManager831x>(),
     concreteClass<tTEDSCommunicator>(),
+    concreteClass<t831xCalibrator>(),
     concreteClass<t831xCalibrationTemperature>(),
     abstractClass<iStorageStrategy>(),
     concreteClass<tDriverInitializer831x>(),
