@@ -4,6 +4,10 @@
 #include "kvsigr/calibration/calibrators/t831xCalibrator.h"
 #include "kvsigr/calibration/managers/tBaseSIGCalibrationManager.h"
 #include "kvsigr/calibration/managers/tCalibrationManager831x.h"
+#include "kvsigr/calibration/managers/tSIGLumaboxCalibrationManager.h"
+#include "kvsigr/calibration/providers/t8347CalInfoProvider.h"
+#include "kvsigr/calibration/providers/tLumaboxCalInfoProvider.h"
+#include "kvsigr/calibration/providers/tTesseraCalInfoProvider.h"
 #include "kvsigr/calibration/storage/t8347StorageStrategy.h"
 #include "kvsigr/calibration/storage/tLumaboxEEPROMRuntimeManager.h"
 #include "kvsigr/calibration/storage/tTesseraDefaultStorageStrategy.h"
@@ -50,6 +54,8 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     abstractClass<iBoardCalibrator831x>(),
     concreteClass<tDriverClient831x>(),
     concreteClass<tTesseraEEPROMRuntimeManager>(),
+    concreteClass<tTesseraCalInfoProvider>(),
+    concreteClass<t8347CalInfoProvider>(),
     concreteClass<tTesseraDefaultStorageStrategy>(),
     concreteClass<t8347StorageStrategy>(),
     concreteClass<tCalibrationManager831x>(),
@@ -80,6 +86,8 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
 
     // Lumabox calibration, and the calibration managers of every family
     concreteClass<tLumaboxEEPROMRuntimeManager>(),
+    concreteClass<tLumaboxCalInfoProvider>(),
+    concreteClass<tSIGLumaboxCalibrationManager>(),
     abstractClass<tBaseSIGCalibrationManager>(),
 
     // The 832x device expert, the USB driver clients and the topographies

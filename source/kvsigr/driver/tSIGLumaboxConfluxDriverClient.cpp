@@ -1,5 +1,6 @@
 #include "kvsigr/driver/tSIGLumaboxConfluxDriverClient.h"
 
+#include "kvsigr/calibration/providers/tLumaboxCalInfoProvider.h"
 #include "kvsigr/calibration/storage/tLumaboxEEPROMRuntimeManager.h"
 
 namespace nKVSIGR100 {
@@ -17,6 +18,9 @@ tObject* tSIGLumaboxConfluxDriverClient::getFamilyInterface(const tClass& reques
   if (requested.is<nKVDVL100::iTEDSCommunicator>()) return getTEDSCommunicator(status);
   if (requested.is<nKVTRM110::iCalibrationStorage>()) {
     return getOrMakeFromProxy<tLumaboxEEPROMRuntimeManager>(calibrationStorage_, status);
+  }
+  if (requested.is<nKVTRM110::iCalibrationInfoProvider>()) {
+    return getOrMakeFromProxy<tLumaboxCalInfoProvider>(calibrationInfoProvider_, status);
   }
   if (requested.is<iCalibrationTemperature>()) return this;
   return nullptr;

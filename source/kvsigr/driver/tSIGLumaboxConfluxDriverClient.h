@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvacqfu/calibration/iCalibrationInfoProvider.h"
 #include "kvacqfu/calibration/iCalibrationStorage.h"
 #include "kvacqfu/calibration/iCalibrationTemperature.h"
 #include "kvsigr/driver/tDriverClientBase.h"
@@ -18,6 +19,7 @@ class tSIGLumaboxConfluxDriverClient final : public tDriverClientBase, public nK
   tManagerChoice chooseCalibrationManager(tStatus2& status) const override;
   tObject* getFamilyInterface(const tClass& requested, tStatus2& status) override;
 
+  tOwned<nKVTRM110::iCalibrationInfoProvider> calibrationInfoProvider_;
   tOwned<nKVTRM110::iCalibrationStorage> calibrationStorage_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "kvacqfu/attributeValues.h"
 #include "kvsigcaps/tDeviceCaps.h"
+#include "kvsigr/calibration/providers/channelGroups.h"
 
 namespace nKVSIGR100 {
 
@@ -23,8 +24,6 @@ class t8347SelfCalSequence : public std::span<const tSelfCalEntry> {
       : span(caps.aiCaps->channels->channelCount > kChannelsPerGroup ? span(kTwoGroups) : span(kOneGroup)) {}
 
  private:
-  static constexpr uint32_t kChannelsPerGroup = 8;
-
   static constexpr tSelfCalEntry kOneGroup[] = {
       {kCouplingDC, 102400.0, u"ai0"},
       {kCouplingDC, 204800.0, u"ai0"},
