@@ -119,7 +119,9 @@ TEST(AITimingExpert, ListsItsSyncStrategies) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"USB-8302", ""},
       {"PCI-8311", "nKVZAM100::tSIGSampleTimebaseSyncStrategy "},
-      {"PXI-8311", "nKVZAM100::tSIGRefClockSyncStrategy nKVZAM100::tSIGSampleTimebaseSyncStrategy nKVCFX100::tResamplingSIGSyncStrategy "},
+      {"PXI-8311",
+       "nKVZAM100::tSIGRefClockSyncStrategy nKVZAM100::tSIGSampleTimebaseSyncStrategy "
+       "nKVCFX100::tResamplingSIGSyncStrategy "},
       {"PXIe-8349", "nKVZAM100::tSIGRefClockSyncStrategy nKVCFX100::tSIG_PXIe_SCSyncStrategy "},
   };
   for (const auto& [model, expected] : cases) {
@@ -160,9 +162,11 @@ TEST(AITimingExpert, OrdersTheControlListsWithEveryRouteInUse) {
             ">ai/StartTrigger:4 >UIO0Select:4 AnalogHWTrigger831x:4 "
             "TKCCounterPrimitive:3 >Ctr0Gate:4 >Ctr0Source:4 TKCCounterPrimitive:4 >ai/ReferenceTrigger:4");
 
-  const std::pair<std::string_view, std::string_view> sources[] = {
-      {"QELM0", "/Dev1/ai/StartTrigger"},     {"QELM1", "/Dev1/ai/ReferenceTrigger"}, {"QELM3", "/Dev1/SampleClockTimebase"},
-      {"QELM5", "/Dev1/SyncPulse"}, {"TKC/AI/AI_STOP", "/Dev1/Low inverted"}};
+  const std::pair<std::string_view, std::string_view> sources[] = {{"QELM0", "/Dev1/ai/StartTrigger"},
+                                                                   {"QELM1", "/Dev1/ai/ReferenceTrigger"},
+                                                                   {"QELM3", "/Dev1/SampleClockTimebase"},
+                                                                   {"QELM5", "/Dev1/SyncPulse"},
+                                                                   {"TKC/AI/AI_STOP", "/Dev1/Low inverted"}};
   for (const auto& [destination, source] : sources) EXPECT_EQ(bench.sourceOf(destination), source);
 }
 

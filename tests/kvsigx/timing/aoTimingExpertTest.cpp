@@ -47,7 +47,8 @@ TEST(AOTimingExpert, CutsTheSamplesIntoChunks) {
     tOutputBench bench(test.model);
     ASSERT_VERIFIES(bench, {test.setting});
     const tAOControllerSettings controller = bench.recorded<tAOControllerSettings>();
-    EXPECT_EQ((tWords{controller.partialChunkSamples, controller.chunkSize, controller.chunkCount}), test.lastSizeAndCount);
+    EXPECT_EQ((tWords{controller.partialChunkSamples, controller.chunkSize, controller.chunkCount}),
+              test.lastSizeAndCount);
   }
 }
 
@@ -79,7 +80,8 @@ TEST(AOTimingExpert, OtherOutputsTakeAnyRate) {
     void (*prepare)(tTestBoard&);
     bool asksTheBoard;
     uint32_t discreteRatesWord;
-  } cases[] = {{"USB-8301", storeRateByte<1>, true, 0}, {"USB-8301", simulate, false, 0}, {"PXI-8311", nullptr, false, 1}};
+  } cases[] = {
+      {"USB-8301", storeRateByte<1>, true, 0}, {"USB-8301", simulate, false, 0}, {"PXI-8311", nullptr, false, 1}};
   for (const auto& test : cases) {
     SCOPED_TRACE(&test - cases);
     tOutputBench bench(test.model, test.prepare);
@@ -120,8 +122,9 @@ TEST(AOTimingExpert, InitializeSurvivesEveryFailure) {
 TEST(AOTimingExpert, OrdersTheControlLists) {
   {
     tOutputBench bench("PXI-8311");
-    ASSERT_VERIFIES(bench, digitalStart(u"PXI_Trig7") + tUserValues{{kAttributeExportedStartTriggerTerminals, u"QELM0"},
-                                                                    {kAttributeExportedSampleClockTerminals, u"QELM1"}});
+    ASSERT_VERIFIES(bench,
+                    digitalStart(u"PXI_Trig7") + tUserValues{{kAttributeExportedStartTriggerTerminals, u"QELM0"},
+                                                             {kAttributeExportedSampleClockTerminals, u"QELM1"}});
     EXPECT_EQ(bench.sourceOf("QELM0"), "/Dev1/ao/StartTrigger");
     EXPECT_EQ(bench.sourceOf("QELM1"), "/Dev1/ao/SampleClock");
     EXPECT_EQ(bench.commitList(),
@@ -130,7 +133,8 @@ TEST(AOTimingExpert, OrdersTheControlLists) {
               "PLLCalDAC831x:1 PLL831x:1 DACConfig8311:1 AOInterpolationFilter8311:1 AIAOTimingArbitrator831x:1 "
               "AOController:1 AOEventGenerator:1");
     EXPECT_EQ(bench.startList(), "AIAOTimingArbitrator831x:2 AOEventGenerator:2 AOController:2");
-    EXPECT_EQ(bench.stopList(), "AOController:3 AOEventGenerator:3 AIAOTimingArbitrator831x:3 AOInterpolationFilter8311:3");
+    EXPECT_EQ(bench.stopList(),
+              "AOController:3 AOEventGenerator:3 AIAOTimingArbitrator831x:3 AOInterpolationFilter8311:3");
     EXPECT_EQ(bench.uncommitList(),
               "AOEventGenerator:4 AOController:4 "
               "AIAOTimingArbitrator831x:4 AOInterpolationFilter8311:4 DACConfig8311:4 PLLCalDAC831x:4 PLL831x:4 "
@@ -139,7 +143,8 @@ TEST(AOTimingExpert, OrdersTheControlLists) {
   }
   tOutputBench bench("USB-8301");
   ASSERT_VERIFIES(bench, digitalStart(u"ai/StartTrigger"));
-  EXPECT_EQ(bench.commitList(), ">ao/StartTrigger:1 AOInterpolationFilter8311:1 AIAOTimingArbitrator831x:1 AOController:1");
+  EXPECT_EQ(bench.commitList(),
+            ">ao/StartTrigger:1 AOInterpolationFilter8311:1 AIAOTimingArbitrator831x:1 AOController:1");
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ class tInputBench : public tTimingBench<tAITimingExpert> {
       clock = std::make_unique<tClockManagerSubExpert8322>(context, status);
       comparator = std::make_unique<tAnalogHWTriggerSubExpert8322>(context, status);
     } else {
-      clock = std::make_unique<tClockManagerSubExpert831x>(context, nKVSIGR100::kDirectionAnalogInput, &channelCount, status);
+      clock = std::make_unique<tClockManagerSubExpert831x>(context, nKVSIGR100::kDirectionAnalogInput, &channelCount,
+                                                           status);
       comparator = std::make_unique<tAnalogHWTriggerSubExpert831x>(context, status);
     }
     expert.initialize(context, *clock, *comparator, status);
@@ -131,7 +132,8 @@ class tOutputBench : public tTimingBench<tAOTimingExpert> {
     if (prepare) prepare(board);
     tStatus2 status;
     context.storageHandle = nKVDCFG100::openDeviceStorage(board.guid(), status);
-    clock = std::make_unique<tClockManagerSubExpert831x>(context, nKVSIGR100::kDirectionAnalogOutput, &channelCount, status);
+    clock = std::make_unique<tClockManagerSubExpert831x>(context, nKVSIGR100::kDirectionAnalogOutput, &channelCount,
+                                                         status);
     expert.initialize(context, *clock, status);
     EXPECT_TRUE(status.isSuccess()) << ::describe(status);
   }

@@ -63,7 +63,10 @@ TEST(TimingExpert, HidesWhatTheModelLacksAndGivesTheRestAnOwnerAndADefault) {
       {"PXI-8311", 16040, {0x2552, 0x2553}},
       {"PXI-8322", 16040, {0x2552, 0x2553}},
       {"PXI-8311", 16041, {}},
-      {"USB-8301", 16040, {0x590, 0x591, 0x584, 0x585, 0x1663, 0x1664, 0x18F9, 0x21A1, 0x18EC, 0x223D, 0x223E, 0x223F, 0x223C, 0x2552, 0x2553}},
+      {"USB-8301",
+       16040,
+       {0x590, 0x591, 0x584, 0x585, 0x1663, 0x1664, 0x18F9, 0x21A1, 0x18EC, 0x223D, 0x223E, 0x223F, 0x223C, 0x2552,
+        0x2553}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.model);
@@ -155,8 +158,10 @@ TEST(TimingExpert, DecimatesOnAForeignTimebaseOnlyWhileItsSupplierCan) {
   tInputBench bench("PXI-8322XRA");
   bench.decimation.enabled = true;
   bench.set({{kAttributeSampleRate, 3200.0}});
-  const std::pair<std::u16string, bool> steps[] = {
-      {u"/Dev2/SampleClockTimebase", true}, {u"PXI_Trig0", false}, {u"OnboardClock", true}, {u"/Dev3/SampleClockTimebase", false}};
+  const std::pair<std::u16string, bool> steps[] = {{u"/Dev2/SampleClockTimebase", true},
+                                                   {u"PXI_Trig0", false},
+                                                   {u"OnboardClock", true},
+                                                   {u"/Dev3/SampleClockTimebase", false}};
   for (const auto& [source, decimates] : steps) {
     SCOPED_TRACE(narrowASCII(source));
     ASSERT_VERIFIES(bench, {{kAttributeSampleClockTimebaseSource, source}});
@@ -217,7 +222,8 @@ TEST(TimingExpert, RefusesATimebaseThatConflicts) {
 TEST(TimingExpert, ExportsSignalsAndRoutesThemAgainOnlyAfterAChange) {
   tInputBench bench("PXI-8311");
   ASSERT_VERIFIES(bench, {{kAttributeExportedSampleClockTerminals, tNames{u"PXI_Trig0", u"", u"/Dev1/PXI_Trig1"}}});
-  EXPECT_EQ(bench.get<tNames>(kAttributeExportedSampleClockTerminals), (tNames{u"/Dev1/PXI_Trig0", u"/Dev1/PXI_Trig1"}));
+  EXPECT_EQ(bench.get<tNames>(kAttributeExportedSampleClockTerminals),
+            (tNames{u"/Dev1/PXI_Trig0", u"/Dev1/PXI_Trig1"}));
   ASSERT_EQ(bench.sourceOf("PXI_Trig1"), "/Dev1/ai/SampleClock");
   ASSERT_VERIFIES(bench);
   EXPECT_EQ(bench.route("PXI_Trig0")->compileCount, 1U);
@@ -271,7 +277,8 @@ TEST(TimingExpert, AFailedPlanStaysPending) {
     expectRefusal(bench, {}, -201001, "43=#4932; 36=500; /; 43=#8852; 36=#8852:0");
   }
   tOutputBench bench("PXI-8311");
-  ASSERT_VERIFIES(bench, {{kAttributeSampleClockTimebaseSource, u"PXI_Trig0"}, {kAttributeSampleClockTimebaseRate, 26214400.0}});
+  ASSERT_VERIFIES(
+      bench, {{kAttributeSampleClockTimebaseSource, u"PXI_Trig0"}, {kAttributeSampleClockTimebaseRate, 26214400.0}});
   expectRefusal(bench, {{kAttributeSampleClockTimebaseSource, u"OnboardClock"}}, -200308,
                 "43=#4872; 25=/Dev1/SampleClockTimebase; 43=#4867; 25=26214400");
 }

@@ -55,7 +55,8 @@ TEST(AnalogTrigger, SetsTheComparator) {
                                              {kAttributeStartTriggerAnalogEdgeSource, u"ai0"}},
        {1, 3, 3, 4 * kStep, 2 * kStep}},
       // Levels that agree within the tolerance; the reference trigger's is sent last.
-      {edge(kSlopeRising, 2.49999995, 0) + edgeReference() + tUserValues{{kAttributeReferenceTriggerAnalogEdgeLevel, 2.5}},
+      {edge(kSlopeRising, 2.49999995, 0) + edgeReference() +
+           tUserValues{{kAttributeReferenceTriggerAnalogEdgeLevel, 2.5}},
        {1, 3, 1, 2 * kStep, 0}},
   };
   for (const auto& test : cases) {
@@ -109,7 +110,8 @@ TEST(AnalogTrigger, RefusesWithTheAttributesAtFault) {
       {both({kLevel, 2e-7}), -200261, "43=#5014; 83=2e-07; 43=#5154; 83=0"},
       {both({kHysteresis, 0.5}), -200261, "43=#5013; 83=0.5; 43=#5153; 83=0"},
       {windowStart(1, 0, u"ai0") + windowReference(1, 0), -200261, "43=#5120; 83=ai0; 43=#5158; 83=ai3"},
-      {windowStart(1, 0) + windowReference(2, 0) + tUserValues{{kAttributeStartTriggerAnalogWindowCondition, kWindowConditionLeaving}},
+      {windowStart(1, 0) + windowReference(2, 0) +
+           tUserValues{{kAttributeStartTriggerAnalogWindowCondition, kWindowConditionLeaving}},
        -200261, "43=#5121; 83=#5121:10208; 43=#5159; 83=#5159:10163"},
       {windowStart(1, 0) + windowReference(2, 1), -200261, "43=#5123; 83=1; 43=#5161; 83=2"},
       {windowStart(2, 0) + windowReference(2, 1), -200261, "43=#5122; 83=0; 43=#5160; 83=1"},
@@ -169,7 +171,8 @@ TEST(AnalogTrigger, TakesAndReportsLevelsInTheUnitsOfTheScale) {
 // Maps one to one, but cannot take 1 inward.
 struct tGappedScaler final : nKVEXL200::iChannelExpertScaler {
   KV_CLASS(nKVSIGX100::tGappedScaler, iChannelExpertScaler);
-  double scale(double value, nKVEXL200::tScaleSelector, nKVEXL200::tScaleDirection, bool, bool*, tStatus2& status) override {
+  double scale(double value, nKVEXL200::tScaleSelector, nKVEXL200::tScaleDirection, bool, bool*,
+               tStatus2& status) override {
     require(value != 1.0, kStatusNotAvailable, status);
     return value;
   }

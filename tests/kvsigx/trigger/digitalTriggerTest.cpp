@@ -53,12 +53,13 @@ TEST(DigitalTrigger, RoutesAnInputsStartTrigger) {
 TEST(DigitalTrigger, RoutesAnInputsReferenceTrigger) {
   const tTestBoard other("PXI-8311", "Dev2");
   tInputBench bench("PCI-8322");
-  expectSteps(bench, "ai/ReferenceTrigger",
-              {{{}, "/Dev1/Software", false, false},
-               {digitalReference(u"/Dev2/ai/ReferenceTrigger"), "/Dev2/ai/ReferenceTrigger", false, true},
-               {digitalReference(u"ai/StartTrigger"), "/Dev1/ai/StartTrigger", false, false},
-               {{{kAttributeReferenceTriggerDigitalEdge, kEdgeFalling}}, "/Dev1/ai/StartTrigger inverted", false, false},
-               {digitalReference(u"UIO0") + digitalStart(u"PXI_Trig3"), "/Dev1/UIO0 inverted", true, true}});
+  expectSteps(
+      bench, "ai/ReferenceTrigger",
+      {{{}, "/Dev1/Software", false, false},
+       {digitalReference(u"/Dev2/ai/ReferenceTrigger"), "/Dev2/ai/ReferenceTrigger", false, true},
+       {digitalReference(u"ai/StartTrigger"), "/Dev1/ai/StartTrigger", false, false},
+       {{{kAttributeReferenceTriggerDigitalEdge, kEdgeFalling}}, "/Dev1/ai/StartTrigger inverted", false, false},
+       {digitalReference(u"UIO0") + digitalStart(u"PXI_Trig3"), "/Dev1/UIO0 inverted", true, true}});
 }
 
 TEST(DigitalTrigger, RoutesAnOutputsStartTriggerAndIgnoresAnAnalogOne) {
@@ -113,7 +114,8 @@ TEST(DigitalTrigger, RefusesAnEmptySourceAndItsOwnSignal) {
   expectRefusal(bench, digitalReference(u""), -200797, "43=#5172; 83=");
   EXPECT_EQ(bench.sourceOf("ai/ReferenceTrigger"), "/Dev1/Software");
   expectRefusal(bench, digitalStart(u""), -200797, "43=#5127; 83=");
-  expectRefusal(bench, digitalStart(u"ai/StartTrigger"), kStatusRouteTerminalsIdentical, "43=#5127; 83=/Dev1/ai/StartTrigger");
+  expectRefusal(bench, digitalStart(u"ai/StartTrigger"), kStatusRouteTerminalsIdentical,
+                "43=#5127; 83=/Dev1/ai/StartTrigger");
 }
 
 }  // namespace
