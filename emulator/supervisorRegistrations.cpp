@@ -6,6 +6,7 @@
 #include "emulator/tEmulatedSupervisor.h"
 #include "emulator/tFPGARegisters.h"
 #include "emulator/tPartSupervisor.h"
+#include "emulator/tRemotingSupervisor.h"
 
 namespace nKVEMU100 {
 namespace {
@@ -86,6 +87,9 @@ constexpr tClassImplementation kSupervisors[] = {
     supervisor<tNetworkDispatcher>("nKVSMVRL100::tInputStreamNetworkDispatcherSupervisor"),
     supervisor<tNetworkProxy>("nKVSMVRL100::tOutputStreamNetworkProxySupervisor"),
     supervisor<tNetworkDispatcher>("nKVSMVRL100::tOutputStreamNetworkDispatcherSupervisor"),
+
+    // Calibration from another host
+    supervisor<tRemotingSupervisor>("nKVSIGR100::tRemotingCalibrationManagerSupervisor"),
 
     // Triggers and their counters
     supervisor<tPlain>("nKVSIGR100::tAnalogHWTrigger8322PrimitiveSupervisor"),

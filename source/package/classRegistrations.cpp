@@ -2,9 +2,13 @@
 #include "kvsigr/arbitration/tAIAOTimingArbitrator831xPrimitiveSupervisor.h"
 #include "kvsigr/arbitration/tSupervisorStateTracker.h"
 #include "kvsigr/calibration/calibrators/t831xCalibrator.h"
+#include "kvsigr/calibration/calibrators/t832xCalibrator.h"
 #include "kvsigr/calibration/managers/tBaseSIGCalibrationManager.h"
 #include "kvsigr/calibration/managers/tCalibrationManager831x.h"
+#include "kvsigr/calibration/managers/tCalibrationManager832x.h"
+#include "kvsigr/calibration/managers/tRemotingCalibrationManager.h"
 #include "kvsigr/calibration/managers/tSIGLumaboxCalibrationManager.h"
+#include "kvsigr/calibration/managers/tSimulatedCalibrationManager.h"
 #include "kvsigr/calibration/providers/t8347CalInfoProvider.h"
 #include "kvsigr/calibration/providers/tLumaboxCalInfoProvider.h"
 #include "kvsigr/calibration/providers/tTesseraCalInfoProvider.h"
@@ -45,7 +49,10 @@ using nKVOBM100::concreteClass;
 // clang-format off
 constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     // The 832x family, and the timing arbitrator
+    abstractClass<iBoardCalibrator832x>(),
     concreteClass<tDriverClient8322>(),
+    concreteClass<t832xCalibrator>(),
+    concreteClass<tCalibrationManager832x>(),
     concreteClass<tDriverInitializer8322>(),
     concreteClass<tAIAOTimingArbitrator831xSettings>(),
     concreteClass<tAIAOTimingArbitrator831xPrimitiveSupervisor>(),
@@ -88,6 +95,8 @@ constexpr std::initializer_list<nKVOBM100::tClassImplementation> kClasses = {
     concreteClass<tLumaboxEEPROMRuntimeManager>(),
     concreteClass<tLumaboxCalInfoProvider>(),
     concreteClass<tSIGLumaboxCalibrationManager>(),
+    concreteClass<tSimulatedCalibrationManager>(),
+    concreteClass<tRemotingCalibrationManager>(),
     abstractClass<tBaseSIGCalibrationManager>(),
 
     // The 832x device expert, the USB driver clients and the topographies

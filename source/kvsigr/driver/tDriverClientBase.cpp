@@ -1,6 +1,7 @@
 #include "kvsigr/driver/tDriverClientBase.h"
 
 #include "kvsigcaps/readDeviceCaps.h"
+#include "kvsigr/calibration/managers/tRemotingCalibrationManager.h"
 #include "kvsigr/support/driverControls.h"
 #include "kvsigr/support/hostNames.h"
 #include "kvsigr/support/versionWords.h"
@@ -70,6 +71,9 @@ tInstance<nKVTRM110::iCalibrationManager> tDriverClientBase::makeCalibrationMana
   auto manager =
       newInstanceAs<nKVTRM110::iCalibrationManager>(remote ? kRemotingManagerClass : choice.className, status);
   if (manager) manager->initialize(*driverProxy_, status);
+  if (auto* remoting = castTo<tRemotingCalibrationManager>(manager.get())) {
+    remoting->setRemoteClassName(choice.className, status);
+  }
   return manager;
 }
 
