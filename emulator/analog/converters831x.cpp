@@ -35,6 +35,7 @@ constexpr bool isAttenuated(const tRange& range) { return range.maximum > 10.0; 
 
 class tConverters831x final : public tConverters {
  public:
+  static constexpr std::string_view kPartName = "831x converters";
   explicit tConverters831x(tBoard& board) : tConverters(board), eeprom_(board.part<tEEPROM>()) {}
 
   std::span<const tRange> inputRanges() const override {
@@ -45,7 +46,7 @@ class tConverters831x final : public tConverters {
   std::span<const tRange> outputRanges() const override { return kOutputRanges; }
 
   tTransfer inputTransfer(uint32_t channel, const tRange& range) const override {
-    const auto rangesFromHere = static_cast<uint32_t>(std::to_address(inputRanges().end()) - &range);
+    const auto rangesFromHere = static_cast<uint32_t>(&inputRanges().back() - &range) + 1;
     const tWords words = wordsOf(n831x::kAIWords, channel, n831x::kAIWords.rangeCount - rangesFromHere);
     const tInputErrors& errors = analog_.inputErrors[channel][range.gainCode];
     return {range.countsPerVolt * errors.gain * words.gain,

@@ -14,6 +14,7 @@ constexpr double kHealthyGain = 0.9275;
 
 class tConverters832x final : public tConverters {
  public:
+  static constexpr std::string_view kPartName = "832x converters";
   explicit tConverters832x(tBoard& board) : tConverters(board), registers_(board.part<tFPGARegisters>()) {}
 
   std::span<const tRange> inputRanges() const override { return {&kRange, 1}; }

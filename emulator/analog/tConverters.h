@@ -45,7 +45,7 @@ class tConverters : public tBoardPart {
 
   virtual std::span<const tRange> inputRanges() const { return {}; }
   virtual std::span<const tRange> outputRanges() const { return {}; }
-  // Of a DC-coupled input.
+  // Both take an element of the lists above. The input is DC coupled.
   virtual tTransfer inputTransfer(uint32_t /*channel*/, const tRange& /*range*/) const { return {}; }
   virtual double outputVolts(uint32_t /*channel*/, const tRange& /*range*/, int32_t /*sample*/) const { return 0.0; }
   // kStatusBoardRefusedRequest when the records are missing, or ask for what the board lacks.

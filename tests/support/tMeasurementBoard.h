@@ -1,9 +1,12 @@
 #pragma once
 
 #include "emulator/analog/tAnalog.h"
+#include "emulator/clockChain.h"
+#include "emulator/networkPair.h"
 #include "emulator/streams.h"
 #include "kvoslu/tVirtualClock.h"
 #include "kvsigcaps/tCapsList.h"
+#include "kvstrmu/dmaPrimitiveSettings.h"
 #include "tests/support/tTestBoard.h"
 
 // What an ideal input delivers for one volt at 0 dB.
@@ -25,36 +28,13 @@ struct tMeasurementBoard : tTestBoard {
     return (*this)->committed<Record>(status).value();
   }
 
-  // The log since it was last taken, like "ADCConfig831x:1 DMATap:2". It leaves out what the arbitrator tells its
-  // peers.
-  std::string takeCommands() const {
-    std::string text;
-    for (const nKVEMU100::tRequest& request : takeLog()) {
-      std::string name = request.supervisor.substr(request.supervisor.find("::t") + 3);
-      name.erase(std::min(name.rfind("Primitive"), name.rfind("Supervisor")));
-      if (name == "DDS831x" || name == "SyncPulse" || name.ends_with("Divider831x")) {
-        if (name == "DDS831x") text += request.code == nKVRTL100::kPrimitiveControlUncommit ? " clock:4" : " clock:1";
-        if (name == "SyncPulse" && (request.code == 2 || request.code == 3))
-          text += " clock:" + std::to_string(request.code);
-        continue;
-      }
-      if (name.starts_with("Buffer")) name = name.ends_with("UserMode") ? "user" : "kernel";
-      if (name == "DMATransferCoordinator") name = "coordinator";
-      text += " " + name + ":" + std::to_string(request.code);
-    }
-    return text.empty() ? text : text.substr(1);
-  }
-
-  // The position, count and timeout of the last read or write in the log.
-  std::tuple<uint64_t, uint64_t, uint32_t> lastTransfer() const {
-    nKVRTL100::tFieldBlock<uint64_t, uint64_t, uint32_t> fields;
-    for (const nKVEMU100::tRequest& request : (*this)->log()) {
-      if (request.code == nKVEMU100::kStreamCommandRead || request.code == nKVEMU100::kStreamCommandWrite) {
-        std::ranges::copy(*request.input, fields.writableBytes().begin());
-      }
-    }
-    return fields.values();
-  }
+  // The log since it was last taken, like "ADCConfig831x:1 DMATap:2". The parts of the stream are "user" and "kernel".
+  // What the timing arbitrator tells its peers is folded into the code that it was sent, as in "clock:1".
+  std::string takeCommands() const;
+  // Of the last read or write in the log: position, count and timeout.
+  std::tuple<uint64_t, uint64_t, uint32_t> lastTransfer() const;
+  // Of the arbitrator's last request to the DDS in the log: the word and the two tick counts.
+  std::tuple<uint32_t, uint32_t, uint32_t> lastClockRequest() const;
 
   tVirtualClock clock;
 };
@@ -75,3 +55,11 @@ struct tOpened : Manager {
 };
 
 inline std::vector<int32_t> valuesOf(const tVector<int32_t>& values) { return {values.begin(), values.end()}; }
+
+// In the order of the record.
+std::vector<uint64_t> settingsThatAreSet(const nKVSTRMDR100::tDMATransferCoordinatorPrimitiveSettings& coordinator);
+
+// To be registered in front of a network proxy.
+class tSupervisorWithoutStream : public nKVEMU100::tNetworkEnd {
+  KV_CLASS(tSupervisorWithoutStream, tNetworkEnd);
+};

@@ -99,7 +99,7 @@ void tAIRuntimeManager::changeSampleCount(uint32_t sampleCount, tStatus2& status
   stream_.userStream.mainBufferSize = stream_.userStream.totalAggregatesToAcquire = sampleCount;
   runtime_.changePrimitive(stream_.userStream, kInUserMode, kDataPathChange, status);
 
-  stream_.tap.configuration.value.setU32(nKVSTRMDR100::kDMAU32AttributeSampleBytes, kSampleBytes, status);
+  stream_.configureTap(kSampleBytes, status);
   runtime_.changePrimitive(stream_.tap, kInKernelMode, kDataPathChange, status);
 
   stream_.coordinator.bufferSize.set(sampleCount);

@@ -13,7 +13,7 @@
 namespace nKVSIGR100 {
 
 // The calibration's measurements on an 831x board.
-class tAIRuntimeManager831x final : public tAIRuntimeManager {
+class tAIRuntimeManager831x : public tAIRuntimeManager {
  public:
   tAIRuntimeManager831x(std::string_view hostName, const tGUID& device, const tDeviceCaps* caps, tStartMode startMode,
                         tStatus2& status);

@@ -10,7 +10,7 @@
 namespace nKVSIGR100 {
 
 // The calibration's measurements on an 832x board.
-class tAIRuntimeManager832x final : public tAIRuntimeManager {
+class tAIRuntimeManager832x : public tAIRuntimeManager {
  public:
   tAIRuntimeManager832x(std::string_view hostName, const tGUID& device, const tDeviceCaps* caps, tStartMode startMode,
                         tStatus2& status);

@@ -39,7 +39,9 @@ void tStreamChain<Direction>::prepare(std::string_view dispatcherPrefix, uint32_
   ids.proxy = runtime_.assignPrimitiveID(proxy_, status);
   ids.dispatcher = runtime_.assignPrimitiveID(dispatcher_, status);
   prepareStreams(dispatcherPrefix, sampleBytes, bufferSize, status);
-  prepareDMA(sampleBytes, bufferSize, status);
+  // An input's tap learns the sample size with the first sample count.
+  configureTap(Direction::kIsOutput ? std::optional(sampleBytes) : std::nullopt, status);
+  prepareCoordinator(sampleBytes, bufferSize);
   prepareNetworkPair(status);
 }
 
@@ -57,16 +59,18 @@ void tStreamChain<Direction>::prepareStreams(std::string_view dispatcherPrefix, 
 }
 
 template <class Direction>
-void tStreamChain<Direction>::prepareDMA(uint32_t sampleBytes, uint32_t bufferSize, tStatus2& status) {
+void tStreamChain<Direction>::configureTap(std::optional<uint32_t> sampleBytes, tStatus2& status) {
   tDMAConfigParamBlock block;
-  // An input chain tells the size with its first sample count.
-  if (Direction::kIsOutput) block.setU32(kDMAU32AttributeSampleBytes, sampleBytes, status);
+  if (sampleBytes) block.setU32(kDMAU32AttributeSampleBytes, *sampleBytes, status);
   block.setU32(kDMAU32AttributeScanSize, 1, status);
   block.set(kDMAAttributeMode, kDMAModeStandard, status);
   block.setIndexedDMAAttribute(Direction::kDMAChannel, status);
   tap.device = runtime_.getDevice();
   tap.configuration.set(block);
+}
 
+template <class Direction>
+void tStreamChain<Direction>::prepareCoordinator(uint32_t sampleBytes, uint32_t bufferSize) {
   coordinator.device = runtime_.getDevice();
   coordinator.isOutput.set(Direction::kIsOutput);
   for (size_t i = 0; i < kCoordinatorOptions.size(); ++i) coordinator.options[i].set(kCoordinatorOptions[i]);

@@ -41,6 +41,7 @@ class tStreamChain {
 
   // Gives all six records their ids, and fills in what does not depend on the direction.
   void prepare(std::string_view dispatcherPrefix, uint32_t sampleBytes, uint32_t bufferSize, tStatus2& status);
+  void configureTap(std::optional<uint32_t> sampleBytes, tStatus2& status);
   void addPrimitives(tStatus2& status);
   // The stream's supervisor, or its proxy's. Null with kStatusMissingCollaborator when there is none, and with
   // kStatusInvalidInternalArgument when it is of another kind.
@@ -53,7 +54,7 @@ class tStreamChain {
 
  private:
   void prepareStreams(std::string_view dispatcherPrefix, uint32_t sampleBytes, uint32_t bufferSize, tStatus2& status);
-  void prepareDMA(uint32_t sampleBytes, uint32_t bufferSize, tStatus2& status);
+  void prepareCoordinator(uint32_t sampleBytes, uint32_t bufferSize);
   void prepareNetworkPair(tStatus2& status);
   bool isRemote(const tStatus2& status) const;
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
 // The real-valued split-radix FFT of Sorensen, Jones, Heideman and Burrus (1987). After the bit reversal, a block of
@@ -16,8 +15,6 @@ namespace {
 
 // Blocks up to this length fit the first-level cache together with their twiddle factors.
 constexpr size_t kShortBlock = 1024;
-// Blocks up to this length are straight code.
-constexpr size_t kUnrolledBlock = 32;
 // A long stage works out this many twiddle factors at a time.
 constexpr size_t kTwiddleRun = 64;
 constexpr int kTileBits = 3;
@@ -62,14 +59,18 @@ constexpr size_t reverseBits(size_t value, int bitCount) {
 
 using tTile = std::array<std::array<double, kTileSize>, kTileSize>;
 
+constexpr auto kReversedInTile = [] {
+  std::array<size_t, kTileSize> reversed{};
+  for (size_t i = 0; i < kTileSize; ++i) reversed[i] = reverseBits(i, kTileBits);
+  return reversed;
+}();
+
 // Row and column change places, and each has its bits reversed.
-[[gnu::always_inline]] inline tTile loadReflectedTile(const double* corner, size_t rowStride) {
+tTile loadReflectedTile(const double* corner, size_t rowStride) {
   tTile tile;
-#pragma GCC unroll 8
   for (size_t row = 0; row < kTileSize; ++row) {
-#pragma GCC unroll 8
     for (size_t column = 0; column < kTileSize; ++column) {
-      tile[reverseBits(column, kTileBits)][reverseBits(row, kTileBits)] = corner[row * rowStride + column];
+      tile[kReversedInTile[column]][kReversedInTile[row]] = corner[row * rowStride + column];
     }
   }
   return tile;
@@ -101,7 +102,7 @@ void reorderByBitReversal(std::span<double> data) {
 }
 
 // Butterflies 0 and n/8 of a block, whose angles need no table.
-[[gnu::always_inline]] inline void joinPlainAngles(double* x, size_t n) {
+inline void joinPlainAngles(double* x, size_t n) {
   const size_t quarter = n / 4;
   const double sum = x[3 * quarter] + x[2 * quarter];
   x[3 * quarter] -= x[2 * quarter];
@@ -119,7 +120,7 @@ void reorderByBitReversal(std::span<double> data) {
 }
 
 // Butterfly j of a block, for 0 < j < n/8. It takes the j-th value from either end of each quarter.
-[[gnu::always_inline]] inline void join(double* x, size_t n, size_t j, const tTwiddle& w) {
+inline void join(double* x, size_t n, size_t j, const tTwiddle& w) {
   const size_t quarter = n / 4;
   double* const up = x + j;
   double* const down = x + quarter - j;
@@ -143,34 +144,19 @@ void reorderByBitReversal(std::span<double> data) {
   down[3 * quarter] = down1 + imaginarySum;
 }
 
+// With the length a constant, the compiler turns the shortest blocks into straight code.
 template <size_t n>
-[[gnu::always_inline]] inline void transformUnrolled(double* __restrict x, const tTwiddle* __restrict twiddles) {
+void transformShort(double* x, const tTwiddle* twiddles) {
   if constexpr (n == 2) {
     const double first = x[0];
     x[0] = first + x[1];
     x[1] = first - x[1];
   } else if constexpr (n > 2) {
-    transformUnrolled<n / 2>(x, twiddles);
-    transformUnrolled<n / 4>(x + n / 2, twiddles);
-    transformUnrolled<n / 4>(x + n / 4 * 3, twiddles);
-    joinPlainAngles(x, n);
-    if constexpr (n > 8) {
-#pragma GCC unroll 8
-      for (size_t j = 1; j < n / 8; ++j) join(x, n, j, twiddles[n / 8 + j]);
-    }
-  }
-}
-
-template <size_t n>
-void transformShort(double* __restrict x, const tTwiddle* __restrict twiddles) {
-  if constexpr (n <= kUnrolledBlock) {
-    transformUnrolled<n>(x, twiddles);
-  } else {
     transformShort<n / 2>(x, twiddles);
     transformShort<n / 4>(x + n / 2, twiddles);
     transformShort<n / 4>(x + n / 4 * 3, twiddles);
     joinPlainAngles(x, n);
-    for (size_t j = 1; j < n / 8; ++j) join(x, n, j, twiddles[n / 8 + j]);
+    for (size_t j = 1; 8 * j < n; ++j) join(x, n, j, twiddles[n / 8 + j]);
   }
 }
 
