@@ -28,8 +28,8 @@ template <class... Fields>
 std::tuple<Fields...> lastInput(const std::vector<tRequest>& log, std::initializer_list<uint32_t> codes) {
   tFieldBlock<Fields...> fields;
   for (const tRequest& request : log) {
-    const bool matches = std::ranges::count(codes, request.code) && request.input &&
-                         request.input->size() == fields.bytes().size();
+    const bool matches =
+        std::ranges::count(codes, request.code) && request.input && request.input->size() == fields.bytes().size();
     if (matches) std::ranges::copy(*request.input, fields.writableBytes().begin());
   }
   return fields.values();

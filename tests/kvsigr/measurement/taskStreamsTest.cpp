@@ -8,32 +8,32 @@ namespace {
 using nKVEMU100::tAnalog;
 
 TEST(TaskStreams, InputDeliversItsChannelsAtItsRateUntilItsCount) {
-  const std::pair<const char*, double> cases[] = {{"PXI-8312", 100}, {"PXI-8312", 48000}, {"PXI-8312", 204800},
-   {"PXI-8322", 1000}, {"PXI-8322", 102400}};
+  const std::pair<const char*, double> cases[] = {
+      {"PXI-8312", 100}, {"PXI-8312", 48000}, {"PXI-8312", 204800}, {"PXI-8322", 1000}, {"PXI-8322", 102400}};
   for (const auto& [model, rate] : cases) {
-      SCOPED_TRACE(std::string(model) + " at " + std::to_string(rate));
-      tTestTask task(model, {"ai1", "ai3"});
-      auto& terminals = task.board()->part<tAnalog>().terminals;
-      terminals[1] = {.dcVolts = -2.5};
-      terminals[3] = {.amplitude = 5.0, .frequency = rate / 4};
-      task.set(kAttributeAICoupling, int32_t{kCouplingDC});
-      task.set(kAttributeAIGain, 0.0);
-      task.set(kAttributeSampleRate, rate);
-      task.set(kAttributeSamplesPerChannel, uint64_t{6});
-      ASSERT_OK(task.start());
+    SCOPED_TRACE(std::string(model) + " at " + std::to_string(rate));
+    tTestTask task(model, {"ai1", "ai3"});
+    auto& terminals = task.board()->part<tAnalog>().terminals;
+    terminals[1] = {.dcVolts = -2.5};
+    terminals[3] = {.amplitude = 5.0, .frequency = rate / 4};
+    task.set(kAttributeAICoupling, int32_t{kCouplingDC});
+    task.set(kAttributeAIGain, 0.0);
+    task.set(kAttributeSampleRate, rate);
+    task.set(kAttributeSamplesPerChannel, uint64_t{6});
+    ASSERT_OK(task.start());
 
-      tStatus2 status;
-      std::vector<int32_t> samples(8);
-      EXPECT_EQ(task->readRaw(samples, status), 4U);
-      EXPECT_EQ(task->readRaw(samples, status), 2U);
-      EXPECT_OK(status);
-      EXPECT_EQ(samples[0], -(1 << 28));
-      EXPECT_NEAR(samples[1], 0, 5000);
-      EXPECT_NEAR(samples[3], 1 << 29, 5);
+    tStatus2 status;
+    std::vector<int32_t> samples(8);
+    EXPECT_EQ(task->readRaw(samples, status), 4U);
+    EXPECT_EQ(task->readRaw(samples, status), 2U);
+    EXPECT_OK(status);
+    EXPECT_EQ(samples[0], -(1 << 28));
+    EXPECT_NEAR(samples[1], 0, 5000);
+    EXPECT_NEAR(samples[3], 1 << 29, 5);
 
-      ASSERT_OK(task.stop());
-      task->readRaw(samples, status);
-      EXPECT_STATUS(status, kStatusTaskNotRunning);
+    ASSERT_OK(task.stop());
+    task->readRaw(samples, status);
+    EXPECT_STATUS(status, kStatusTaskNotRunning);
   }
 }
 
