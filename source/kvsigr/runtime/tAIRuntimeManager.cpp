@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kvserl/arrayStreams.h"
+#include "kvsigr/support/controllerCommands.h"
 #include "kvsigr/support/numericConversions.h"
 #include "kvsigr/support/tTimeoutTimer.h"
 
@@ -10,8 +11,6 @@ namespace nKVSIGR100 {
 namespace {
 
 using namespace nKVRTL100;
-
-constexpr uint32_t kAIControllerCommitForExternalCalibration = 262;
 
 constexpr uint32_t kSampleBytes = sizeof(int32_t);
 constexpr uint32_t kInitialBufferSize = 100;

@@ -3,14 +3,13 @@
 #include "kvserl/arrayStreams.h"
 #include "kvsigr/runtime/chainClocks.h"
 #include "kvsigr/settings/settingsValues.h"
+#include "kvsigr/support/controllerCommands.h"
 #include "kvsigr/support/tTimeoutTimer.h"
 
 namespace nKVSIGR100 {
 namespace {
 
 using namespace nKVRTL100;
-
-constexpr uint32_t kAOControllerCommandSamplesGenerated = 261;
 
 constexpr uint32_t kSamplesPerWrite = 1024;
 constexpr uint32_t kChunkSamples = 512;
@@ -74,7 +73,7 @@ void tAORuntimeManager831x::configureStreams(tStatus2& status) {
   stream_.prepare("tAO831xRuntimeManager", caps_->aoCaps->sampleBytes, kSamplesPerWrite, status);
   stream_.userStream.regenerationAllowed = true;
   stream_.userStream.aggregatesProducedPrimitiveID = ids_.controller;
-  stream_.userStream.aggregatesProducedControlCode = kAOControllerCommandSamplesGenerated;
+  stream_.userStream.aggregatesProducedControlCode = kAOControllerCommandGetSampleCount;
   stream_.userStream.fifoTransferRequestCondition = kTransferRequestBytes;
   stream_.coordinator.outputRequestSize.set(kTransferRequestBytes);
 

@@ -1,15 +1,10 @@
 #include "kvsigx/device/tAODeviceExpert831x.h"
 
+#include "kvsigr/support/controllerCommands.h"
 #include "kvsigx/clock/tClockManagerSubExpert831x.h"
 #include "kvsigx/support/expertSupport.h"
 
 namespace nKVSIGX100 {
-namespace {
-
-// The transfer asks the output controller with it how many samples have been generated.
-constexpr uint32_t kAOControllerCommandGetSampleCount = 261;
-
-}  // namespace
 
 void tAODeviceExpert831x::initializeDevice(tStatus2& status) {
   if (!openDevice(status) || !require(caps().aoCaps != nullptr, kStatusNullArgument, status)) return;
@@ -131,7 +126,7 @@ void tAODeviceExpert831x::sendSampleCount(uint32_t extraFlag, tStatus2& status) 
     transfer.setSampleCount(aoBufferSize.getValue(status), status);
   }
   transfer.setSampleCountPrimitiveID(timingExpert_->getControllerSettings().getSettingsID(), status);
-  transfer.setSampleCountCommand(kAOControllerCommandGetSampleCount, status);
+  transfer.setSampleCountCommand(nKVSIGR100::kAOControllerCommandGetSampleCount, status);
 }
 
 void tAODeviceExpert831x::configureOutputs(const tScanFormat& format, tStatus2& status) {
