@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvacqfu/calibration/procedureClassNames.h"
 #include "kvsigcaps/tCalibrationDescriptor.h"
 #include "kvsigcaps/table/variant.h"
 
@@ -111,17 +112,16 @@ inline constexpr tTimebaseCalibrationParameters kTimebaseParameters{
     .referenceChannel = 0,
 };
 
-inline constexpr const char* kFrameworkCalibrationManager = "nKVTRMP100::tCalibrationManagerWithReferenceVoltage";
 inline constexpr const char* kCalibrationMap831x = "nKVSIGR100::tEEPROMCalMap831x";
 inline constexpr const char* kBoardCalibrator832x = "nKVSIGR100::t832xCalibrator";
 
 inline constexpr tCalibrationClassNames kClassNamesTessera{
-    .calibrationManager = kFrameworkCalibrationManager,
+    .calibrationManager = nKVTRMP100::kCalibrationManagerWithReferenceVoltageClass,
     .infoProvider = "nKVSIGR100::tTesseraCalInfoProvider",
     .storageStrategy = "nKVSIGR100::tTesseraDefaultStorageStrategy",
 };
 inline constexpr tCalibrationClassNames kClassNames8347{
-    .calibrationManager = kFrameworkCalibrationManager,
+    .calibrationManager = nKVTRMP100::kCalibrationManagerWithReferenceVoltageClass,
     .infoProvider = "nKVSIGR100::t8347CalInfoProvider",
     .storageStrategy = "nKVSIGR100::t8347StorageStrategy",
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kvsigcaps/tCapsList.h"
+#include "kvsigr/calibration/requestChecks.h"
 
 namespace nKVSIGR100 {
 namespace {
@@ -128,8 +129,7 @@ double tCalInfoProviderBase::readInternalReference(const tCalibrationContext& re
 
 double tCalInfoProviderBase::readExternalReference(const tCalibrationContext& request, tStatus2& status) const {
   const double volts = request.getF64Value(kContextReferenceValue, status);
-  const tInterval& window = aiParameters().externalReference;
-  require(volts >= window.minimum && volts <= window.maximum, kStatusReferenceVoltageOutOfRange, status);
+  checkAIReference(*caps_, volts, status);
   return volts;
 }
 

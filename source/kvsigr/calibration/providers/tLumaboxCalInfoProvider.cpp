@@ -67,7 +67,7 @@ void tLumaboxCalInfoProvider::getAIAdjustmentSteps(const tCalibrationContext& re
     return tAIMeasurementStep{
         .itemKind = itemKind, .range = range.volts, .coupling = kCouplingAC, .processor = processor};
   };
-  // The inputs cannot be grounded from inside, so the offset is the DC part of the reference tone.
+  // The offset is measured with the reference tone applied, as its DC part.
   for (const tCalibratedRange& range : inputRanges()) {
     appendMeasurementStep(describe(kItemKindOffset, range, kACDCEstimatorProcessor), steps, status);
   }
