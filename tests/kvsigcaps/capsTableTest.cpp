@@ -81,6 +81,40 @@ TEST(CapsTable, EveryBoardFindsItsRecordAndDescriptor) {
   }
 }
 
+// Null or empty where the model has no such class.
+std::vector<const char*> classesNamedBy(const tDeviceCaps& caps) {
+  const tTimingRangeInitializers& shared = caps.timingCaps->timingRangeInitializers;
+  const tCalibrationDescriptor& descriptor = *caps.calibrationDescriptor;
+  std::vector names = {caps.aiCaps->channels->channelRangeInitializer,
+                       caps.aiCaps->dataTransfer->dataTransferRangeInitializer,
+                       caps.timingCaps->aiTiming->aiTimingRangeInitializer,
+                       shared.generalTiming,
+                       shared.generalTrigger,
+                       shared.startDigitalEdgeTrigger,
+                       shared.refDigitalEdgeTrigger,
+                       shared.analogEdgeTrigger,
+                       descriptor.boardCalibratorClassName,
+                       descriptor.calibrationMapClassName};
+  if (const tAOCaps* output = caps.aoCaps) {
+    names.insert(names.end(), {output->channels->channelRangeInitializer, output->dataTransferRangeInitializer,
+                               caps.timingCaps->aoTiming->aoTimingRangeInitializer});
+  }
+  if (const tCalibrationClassNames* classes = descriptor.classNames) {
+    names.insert(names.end(), {classes->infoProvider, classes->storageStrategy});
+  }
+  return names;
+}
+
+TEST(CapsTable, NamesOnlyClassesThatTheLibraryRegisters) {
+  for (const tBoard& board : kBoards) {
+    for (const char* name : classesNamedBy(capsOf(board.productID))) {
+      int32_t status = 0;
+      if (name && *name) tClass::forName(name, status);
+      EXPECT_EQ(status, 0) << board.name << ": " << name;
+    }
+  }
+}
+
 // A mistyped clock constant would shift every sample rate without any error.
 TEST(CapsTable, TheClockConstantsOfEveryBoardAgree) {
   for (const tBoard& board : kBoards) {

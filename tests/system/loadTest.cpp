@@ -1,3 +1,5 @@
+#include <set>
+
 #include "kvoslu/eventLog.h"
 #include "kvoslu/tHBVersion.h"
 #include "tests/support/status.h"
@@ -33,10 +35,44 @@ TEST(Load, ClassesResolveOnlyBetweenThePackageEvents) {
     const tLoadedLibrary library;
     EXPECT_EQ(takePackageEvents(), (std::vector{0, 2}));
     names = library.classNames();
+    EXPECT_EQ(names.size(), 152U);
     for (const auto& name : names) EXPECT_EQ(lookUp(name), 0) << name;
   }
   EXPECT_EQ(takePackageEvents(), (std::vector{3, 1}));
   for (const auto& name : names) EXPECT_EQ(lookUp(name), kStatusClassNotFound) << name;
+}
+
+TEST(Load, EveryClassCreatesItselfUnlessItIsAbstract) {
+  const std::set<std::string_view> abstractClasses = {"nKVSIGR100::iBoardCalibrator832x",
+                                                      "nKVSIGR100::iBoardCalibrator831x",
+                                                      "nKVSIGR100::iStorageStrategy",
+                                                      "nKVSIGX100::tChannelExpertScaler",
+                                                      "nKVSIGX100::tScalingChannelExpert",
+                                                      "nKVSIGR100::tBaseSIGCalibrationManager",
+                                                      "nKVSIGR100::iEventGeneratorSupervisor",
+                                                      "nKVSIGR100::iSupervisorStateTracker",
+                                                      "nKVSIGR100::iEEPROMCalMap",
+                                                      "nKVSIGR100::iRoutableRegistrar"};
+  const tLoadedLibrary library;
+  std::set<std::string_view> seen;
+  for (const auto& name : library.classNames()) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(seen.insert(name).second);
+    if (abstractClasses.contains(name)) {
+      int32_t status = 0;
+      EXPECT_EQ(newInstanceAs<tObject>(name, status), nullptr);
+      EXPECT_EQ(status, -88306);
+      continue;
+    }
+    sweepAllocationFailures([&](tStatus2& status) {
+      const auto object = newInstanceAs<tObject>(name, status);
+      ASSERT_STATUS(status, object ? 0 : -50352);
+      if (!object) return;
+      const tClass own = object->getClass(status.code());
+      EXPECT_EQ(own.getName(), name);
+      EXPECT_NE(object->___KOBXDynamicCast(own.getID()), nullptr);
+    });
+  }
 }
 
 TEST(Load, VersionFunctionsAreExported) {
