@@ -15,7 +15,8 @@ using nKVTRM100::kCalibrationKindSelf;
 constexpr int64_t kSecondsFrom1904To1970 = 2'082'844'800;
 
 void printDate(const tBoardCalibration& calibration, tStatus2& status) {
-  const std::time_t date = calibration->getCalibrationDate(kCalibrationKindSelf, status).seconds - kSecondsFrom1904To1970;
+  const std::time_t date =
+      calibration->getCalibrationDate(kCalibrationKindSelf, status).seconds - kSecondsFrom1904To1970;
   const std::tm* parts = std::gmtime(&date);
   if (status.isFatal() || !parts) return;
   char text[32];

@@ -56,7 +56,8 @@ int32_t tCalibrationBench::selfCalibrate() {
 int32_t tCalibrationBench::adjust(const tCalibrationContext& step) {
   using nKVTRM110::iCalibrationDataCollector;
   tObject* served = (*this)->getInterface(tClass::of<iCalibrationDataCollector>(), status.clear());
-  if (auto* collector = castTo<iCalibrationDataCollector>(served, status)) collector->collectCalibrationData(step, status);
+  if (auto* collector = castTo<iCalibrationDataCollector>(served, status))
+    collector->collectCalibrationData(step, status);
   return status.getCode();
 }
 

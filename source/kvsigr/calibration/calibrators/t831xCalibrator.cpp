@@ -25,8 +25,9 @@ class tBoardTimebase final : public iTunableTimebase {
     parts_.library->setSampleCount(parameters_.sampleCount, status);
   }
 
-  double measureAt(uint32_t code, tStatus2& status) override {
-    parts_.fpgaUpdator->writeCalDACCode(code, status);
+  void setCode(uint32_t code, tStatus2& status) override { parts_.fpgaUpdator->writeCalDACCode(code, status); }
+
+  double measure(tStatus2& status) override {
     return parts_.library->measureFrequency(parameters_.referenceChannel, parameters_.spectraPerEstimate, spectrum_,
                                             status);
   }
@@ -82,7 +83,6 @@ void t831xCalibrator::adjustTimebase(double referenceHertz, tStatus2& status) {
   const tTimebaseCalibrationParameters& parameters = *descriptor().timebaseParameters;
   tBoardTimebase timebase(parts_, parameters, status);
   const uint32_t code = findTimebaseCode(timebase, parameters, referenceHertz, status);
-  parts_.fpgaUpdator->writeCalDACCode(code, status);
   parts_.eeprom->writeEEPROMU32(parts_.map->getAreaWordAddress(), code, status, kEEPROMStaged);
   progress_.timebaseAdjusted = status.isNotFatal();
 }

@@ -122,7 +122,7 @@ void t831xCalibrator::calibrateOffset(uint32_t gainCode, tCalibrationPass pass, 
     const tRange range{kCoefficientDirectionAI, channel, gainCode};
     if (writes) stageWord(range, kCoefficientOffset, static_cast<uint32_t>(correction), status);
   }
-  // The boards expect each step to end with one more reading of their last channel.
+  // Kept for the boards' sake: each step ends with one more reading of the last channel, which is not used.
   readOffset(aiChannelCount() - 1, gainCode, status);
 }
 

@@ -12,11 +12,11 @@ class tSearch {
       : timebase_(timebase), parameters_(parameters), reference_(reference), status_(status) {}
 
   uint32_t run() {
-    uint32_t code = estimateCode();
+    uint32_t code = setCode(estimateCode());
     for (uint32_t round = 0; round < parameters_.iterationLimit && status_.isNotFatal(); ++round) {
-      const double hertz = timebase_.measureAt(code, status_);
-      if (errorOf(hertz) < parameters_.convergenceLimit) return bestAround(code, errorOf(hertz));
-      code = limitCode(code + std::round((reference_ - hertz) / slope_));
+      const double hertz = timebase_.measure(status_);
+      if (errorOf(hertz) < parameters_.convergenceLimit) return setCode(bestAround(code, errorOf(hertz)));
+      code = setCode(limitCode(code + std::round((reference_ - hertz) / slope_)));
     }
     raise(status_, kStatusTimebaseAdjustNotConverged);
     return code;
@@ -41,7 +41,7 @@ class tSearch {
   }
 
   double measureEnd(double code) {
-    const double hertz = timebase_.measureAt(limitCode(code), status_);
+    const double hertz = measureAt(limitCode(code));
     require(parameters_.referenceFrequency.contains(hertz), kStatusTimebaseMeasurementOutOfRange, status_);
     return hertz;
   }
@@ -50,11 +50,21 @@ class tSearch {
   uint32_t bestAround(uint32_t code, double error) {
     const uint32_t above = limitCode(code + 1.0);
     const uint32_t below = limitCode(code - 1.0);
-    const double errorAbove = errorOf(timebase_.measureAt(above, status_));
-    const double errorBelow = errorOf(timebase_.measureAt(below, status_));
+    const double errorAbove = errorOf(measureAt(above));
+    const double errorBelow = errorOf(measureAt(below));
     if (errorAbove < std::min(error, errorBelow)) return above;
     if (errorBelow < std::min(error, errorAbove)) return below;
     return code;
+  }
+
+  uint32_t setCode(uint32_t code) {
+    timebase_.setCode(code, status_);
+    return code;
+  }
+
+  double measureAt(uint32_t code) {
+    setCode(code);
+    return timebase_.measure(status_);
   }
 
   double errorOf(double hertz) const { return std::abs((reference_ - hertz) / reference_); }

@@ -242,7 +242,8 @@ TEST_F(ExternalCalibration831x, AnOpenThatFailsPutsTheOutputsWordsBack) {
 
 TEST_F(ExternalCalibration831x, RestoreCopiesAllButTheReferenceWithoutAPassword) {
   tCalibrationBench bench("PXI-8312");
-  for (uint32_t offset = 0; offset < 212; ++offset) bench.eeprom().store(256 + offset, static_cast<uint8_t>(offset + 1));
+  for (uint32_t offset = 0; offset < 212; ++offset)
+    bench.eeprom().store(256 + offset, static_cast<uint8_t>(offset + 1));
   tBytes expected = bench.storedBytes();
   std::copy_n(&expected[256], 16, &expected[44]);
   std::copy_n(&expected[276], 192, &expected[64]);

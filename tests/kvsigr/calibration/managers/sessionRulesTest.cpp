@@ -97,7 +97,8 @@ int32_t perform(tCalibrationBench& bench, tAction action) {
     case kOpen: return bench.open();
     case kOpenWithWrongPassword: return bench.open(u"wq");
     case kOpenWithZeroHandle:
-      return withHandle(0, [&](uint32_t& handle) { bench->openExternalCalibration(u"WQ", handle, bench.status.clear()); });
+      return withHandle(0,
+                        [&](uint32_t& handle) { bench->openExternalCalibration(u"WQ", handle, bench.status.clear()); });
     case kAdjust: return bench.adjustAI(9.1);
     case kAdjustWithBadReference: return bench.adjustAI(9.1000001);
     case kAdjustWithNaN: return bench.adjustAI(NAN);
@@ -179,10 +180,18 @@ TEST_P(SessionRules, TheVendorCodeIsAPasswordOnlyWhileItEqualsTheSetting) {
     const char16_t* given;
     bool admitted;
   } cases[] = {
-      {{}, u"KRVA", u"KRVA", true},      {{}, u"KRVA", u"krva", false},     {{}, u"KRVA", u"KRVAX", false},
-      {{}, u"KRVA", u"", false},         {{}, u"ABCD", u"ABCD", false},     {{}, u"ABCD", u"KRVA", false},
-      {"ABCD", u"ABCD", u"ABCD", true},  {"ABCD", u"KRVA", u"KRVA", false}, {"ABCD", u"KRVA", u"ABCD", false},
-      {"", u"KRVA", u"KRVA", false},     {"", u"", u"", false},             {"", u"KRVA", u"WQ", true},
+      {{}, u"KRVA", u"KRVA", true},
+      {{}, u"KRVA", u"krva", false},
+      {{}, u"KRVA", u"KRVAX", false},
+      {{}, u"KRVA", u"", false},
+      {{}, u"ABCD", u"ABCD", false},
+      {{}, u"ABCD", u"KRVA", false},
+      {"ABCD", u"ABCD", u"ABCD", true},
+      {"ABCD", u"KRVA", u"KRVA", false},
+      {"ABCD", u"KRVA", u"ABCD", false},
+      {"", u"KRVA", u"KRVA", false},
+      {"", u"", u"", false},
+      {"", u"KRVA", u"WQ", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
