@@ -1,9 +1,9 @@
 #include "kvsigr/arbitration/tAIAOTimingArbitrator831xPrimitiveSupervisor.h"
 
-#include "kvdcfgu/tDHWConfiguration.h"
 #include "kvsigcaps/tCapsList.h"
 #include "kvsigr/arbitration/peerCommands.h"
 #include "kvsigr/arbitration/tSupervisorStateTracker.h"
+#include "kvsigr/support/tDHWConfigurationGuard.h"
 
 namespace nKVSIGR100 {
 namespace {
@@ -16,9 +16,8 @@ constexpr double kSyncPulseRateScale = 1e12;
 
 uint32_t readProductID(const tGUID& device, tStatus2& status) {
   using namespace nKVDCFG100;
-  tDHWConfiguration* configuration = tDHWConfiguration::initialize(nullptr, status);
+  const tDHWConfigurationGuard configuration(tDHWConfiguration::initialize(nullptr, status), status, /*revert=*/false);
   if (!configuration) return 0;
-  const tScopeExit finalize([&] { onFreshStatus(status, [&](tStatus2& local) { configuration->finalize(local); }); });
 
   const auto storage = configuration->getStorage(status);
   if (!require(storage.get() != nullptr, kStatusNullPointer, status)) return 0;
@@ -108,7 +107,7 @@ void tArbitrator::disconnect(tStatus2& status) {
 
 void tArbitrator::control(uint32_t code, const iControlParameterBlock* input, iControlParameterBlock* output,
                           tStatus2& status) {
-  if (!hasTracker(status) || !require(peers_.dds != nullptr, kStatusMissingCollaborator, status)) return;
+  if (!hasTracker(status) || !hasDDS(status)) return;
   switch (code) {
     case kPrimitiveControlCommit: return arm(status);
     case kPrimitiveControlStart:
@@ -119,11 +118,15 @@ void tArbitrator::control(uint32_t code, const iControlParameterBlock* input, iC
 }
 
 void tArbitrator::abort(tStatus2& status) {
-  if (status.isNotFatal() && tracker_ && tracker_->isAtLeastArmed()) leaveArmedState(status);
+  if (tracker_ && tracker_->isAtLeastArmed() && hasDDS(status)) leaveArmedState(status);
 }
 
 bool tArbitrator::hasTracker(tStatus2& status) const {
   return require(tracker_ != nullptr, kStatusMissingCollaborator, status);
+}
+
+bool tArbitrator::hasDDS(tStatus2& status) const {
+  return require(peers_.dds != nullptr, kStatusMissingCollaborator, status);
 }
 
 bool tArbitrator::usesDivider() const {

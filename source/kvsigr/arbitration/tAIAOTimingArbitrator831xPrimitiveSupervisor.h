@@ -45,6 +45,7 @@ class tAIAOTimingArbitrator831xPrimitiveSupervisor : public virtual nKVRTL100::i
   };
 
   bool hasTracker(tStatus2& status) const;
+  bool hasDDS(tStatus2& status) const;
   bool usesDivider() const;
   bool usesSyncPulse() const;
 

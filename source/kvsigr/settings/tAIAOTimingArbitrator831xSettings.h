@@ -21,7 +21,7 @@ struct tAIAOTimingArbitrator831xSettings : tSettingsRecord<tAIAOTimingArbitrator
   uint32_t tuningWord = 1125899906;
   // DDS word scale, in words per Hz.
   double tuningFactor = 42.94967296;
-  // Timebase to converter clock; the calibration runtimes' clock multiplier.
+  // Timebase to converter clock.
   uint32_t clockDivider = 1;
   // The divider of this direction, or the interpolation filter where the output has none.
   uint32_t dividerPrimitiveID = kNoPrimitiveID;
@@ -29,10 +29,9 @@ struct tAIAOTimingArbitrator831xSettings : tSettingsRecord<tAIAOTimingArbitrator
   uint8_t syncPulseSourceUserSet = 0;
   // The timebase is routed in from outside the DDS.
   uint8_t externalTimebase = 0;
+  // The limits of the model. Only carried in the stream: the arbitrator takes them from the capability record.
   uint32_t maximumDecimation = 32;
-  // Also called the AO divider limit word.
   uint32_t maximumInterpolation = 128;
-  // The calibration runtimes' maximum multiplier.
   uint32_t maximumClockDivider = 128;
   uint32_t maximumOversamplingRatio = 256;
   // S/s.
@@ -44,7 +43,7 @@ struct tAIAOTimingArbitrator831xSettings : tSettingsRecord<tAIAOTimingArbitrator
   // The coerced rate that the plan produces, in S/s.
   double sampleRate = 204800.0;
   uint32_t syncPulsePrimitiveID = kNoPrimitiveID;
-  // A tArbitrationDirection; also called mode or side.
+  // A tArbitrationDirection.
   int32_t direction = 0;
   // Hz. Only carried in the stream.
   double nominalTimebase = 26214400.2;

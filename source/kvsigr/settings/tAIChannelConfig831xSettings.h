@@ -21,7 +21,7 @@ struct tAIChannelConfig831xSettings : tSettingsRecord<tAIChannelConfig831xSettin
   tChannelVector gainCode;
   // 0 is differential.
   tChannelVector pseudoDifferential;
-  // A tInternalSource, shared by all internal channels; the calibration source.
+  // A tInternalSource, shared by all internal channels.
   int32_t internalReferenceMode = kInternalSourceGround;
   // Samples.
   uint16_t transferThreshold = 0;
@@ -30,7 +30,7 @@ struct tAIChannelConfig831xSettings : tSettingsRecord<tAIChannelConfig831xSettin
   // The channels' option flag.
   uint32_t switch29FC = 0;
   uint32_t packedSampleFormat = 0;
-  // A tCalibrationRateBand; also called coefficient bank.
+  // A tCalibrationRateBand.
   int32_t calibrationRateBand = kCalibrationRateBandNone;
   // Selects the 5 V reference on the 834x family, in place of internalReferenceMode.
   uint32_t switch2FB9 = 0;

@@ -8,7 +8,7 @@ namespace nKVSIGR100 {
 struct tAIControllerSettings : tSettingsRecord<tAIControllerSettings> {
   KV_CLASS(nKVSIGR100::tAIControllerSettings, tPrimitiveSettings);
 
-  // The on-demand flag: samples are timed on demand and the rate is at its default.
+  // 1 when samples are timed on demand and the rate is at its default.
   int32_t defaultTimingFlag = 0;
   // 0 is continuous.
   int32_t finite = 1;
@@ -20,7 +20,7 @@ struct tAIControllerSettings : tSettingsRecord<tAIControllerSettings> {
   uint32_t pretriggerSamples = 0;
   uint32_t posttriggerSamples = 0;
   uint32_t reservedWord = 0;
-  // A tTransferMode; also called transfer condition code.
+  // A tTransferMode.
   int32_t transferMode = kTransferModeDefault;
   // Microseconds, truncated.
   uint32_t samplePeriod = 200;

@@ -8,15 +8,14 @@ namespace nKVSIGR100 {
 struct tAIDivider831xSettings : tSettingsRecord<tAIDivider831xSettings> {
   KV_CLASS(nKVSIGR100::tAIDivider831xSettings, tPrimitiveSettings);
 
-  // The whole path; the calibration runtime's long delay.
+  // The whole path.
   uint32_t filterDelay = 0;
-  // The first path delay; the calibration runtime's short delay.
+  // The converter's two filter constants, at this rate.
   uint32_t groupDelay1 = 0;
-  // The second path delay.
   uint32_t groupDelay2 = 0;
   uint32_t decimationDelay = 0;
   uint32_t clockDivider = 2;
-  // The three divider words are also called clock options A to C.
+  // The attributes of the same names, passed on as they are; all 0 when they are not in use.
   uint32_t dividerWord1 = 0;
   uint32_t dividerWord2 = 0;
   uint32_t dividerWord3 = 0;

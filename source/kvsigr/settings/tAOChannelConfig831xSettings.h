@@ -10,16 +10,15 @@ struct tAOChannelConfig831xSettings : tSettingsRecord<tAOChannelConfig831xSettin
 
   // 1 for each channel of the task.
   tChannelVector channelEnable;
-  // The output flag: 1 drives the terminal.
+  // 1 drives the terminal.
   tChannelVector outputEnable;
-  // The front end's gain code; also called attenuation code.
+  // The front end's gain code.
   tChannelVector gainCode;
-  // The terminal-configuration code; 0 is differential.
+  // 0 is differential.
   tChannelVector pseudoDifferential;
   int32_t reservedWord = 0;
-  // The idle flag.
   tChannelVector idleOutputEnable;
-  // The idle code: the channel's gain code, or kIdleGainCodeMuted.
+  // The channel's gain code, or kIdleGainCodeMuted.
   tChannelVector idleGainCode;
   // 1 when any channel of the task has its option flag set.
   uint32_t channelOptionFlag = 0;

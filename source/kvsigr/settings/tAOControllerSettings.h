@@ -8,12 +8,12 @@ namespace nKVSIGR100 {
 struct tAOControllerSettings : tSettingsRecord<tAOControllerSettings> {
   KV_CLASS(nKVSIGR100::tAOControllerSettings, tPrimitiveSettings);
 
-  // Samples of the one chunk that may be short: the first-chunk or last-chunk count.
+  // Samples of the one chunk that may be short.
   uint32_t partialChunkSamples = 400;
   // Samples of a full chunk.
   uint32_t chunkSize = 400;
   uint32_t chunkCount = 5;
-  // The six control words are also called mode words.
+  // The control words and modeWord are the controller's own; the library writes constants.
   uint32_t controlWordA = 1;
   uint32_t controlWordB = 1;
   uint32_t controlWordC = 1;
@@ -23,7 +23,6 @@ struct tAOControllerSettings : tSettingsRecord<tAOControllerSettings> {
   int32_t onDemand = 0;
   // 0 is finite.
   int32_t continuous = 0;
-  // The final mode word.
   int32_t modeWord = 2;
   uint32_t reservedWord = 0;
   uint32_t eventGeneratorPrimitiveID = kNoPrimitiveID;

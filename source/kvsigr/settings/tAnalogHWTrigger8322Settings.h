@@ -9,10 +9,10 @@ struct tAnalogHWTrigger8322Settings : tSettingsRecord<tAnalogHWTrigger8322Settin
   KV_CLASS(nKVSIGR100::tAnalogHWTrigger8322Settings, tPrimitiveSettings);
 
   uint32_t enable = 0;
-  // The second condition flag: with kComparator8322Window, 1 fires on leaving the window.
+  // With kComparator8322Window, 1 fires on leaving the window.
   int32_t windowFlag = 0;
   uint32_t sourceChannel = 0;
-  // A tComparatorCode8322; also called comparator mode.
+  // A tComparatorCode8322.
   int32_t conditionCode = kComparator8322Below;
   int32_t firstLevelCode = 0;
   // The hysteresis level, or the bottom of the window.

@@ -9,13 +9,10 @@ struct tDDS8322Settings : tSettingsRecord<tDDS8322Settings> {
   KV_CLASS(nKVSIGR100::tDDS8322Settings, tPrimitiveSettings);
 
   uint32_t tuningWord = 0x8000000;
-  // Delay word 1.
   uint32_t filterDelay = 0;
-  // Delay word 2.
+  // This board takes the two group delays in the opposite order to the 831x divider.
   uint32_t groupDelay2 = 0;
-  // Delay word 3.
   uint32_t groupDelay1 = 0;
-  // Delay word 4.
   uint32_t decimationDelay = 0;
   // The timebase is routed in from outside the DDS.
   uint8_t externalTimebase = 0;

@@ -8,9 +8,8 @@ namespace nKVSIGR100 {
 struct tPLLCalDAC831xSettings : tSettingsRecord<tPLLCalDAC831xSettings> {
   KV_CLASS(nKVSIGR100::tPLLCalDAC831xSettings, tPrimitiveSettings);
 
-  // The cal-DAC code.
   uint32_t dacWord = 0;
-  // The disable flag: 1 leaves dacWord unapplied.
+  // 1 leaves dacWord unapplied.
   uint32_t freeRunning = 0;
   tGeneralIdentifier identifier;
   uint32_t trailingReference = kNoPrimitiveID;

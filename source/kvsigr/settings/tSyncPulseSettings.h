@@ -12,7 +12,7 @@ struct tSyncPulseSettings : tSettingsRecord<tSyncPulseSettings> {
   uint32_t delay = 0;
   // The device that drives the pulse.
   tGUID sourceDevice;
-  // The source flag: the pulse comes from this device's "SyncPulse" terminal.
+  // 1 when the pulse comes from this device's "SyncPulse" terminal.
   uint32_t fromOwnTerminal = 0;
   tGeneralIdentifier identifier;
   uint32_t trailingReference = kNoPrimitiveID;

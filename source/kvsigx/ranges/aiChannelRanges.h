@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvsigr/support/channelNames.h"
 #include "kvsigx/ranges/tAttributeSetting.h"
 
 namespace nKVSIGX100::nRanges {
@@ -197,8 +198,8 @@ inline constexpr tAIChannelFamily kAIFamily832x{
 };
 
 // On the other families the channel expert takes the internal channels from the capability record.
-inline constexpr const char16_t* kInternalChannels832x[] = {u"_external_channel", u"_5Vref_vs_aignd",
-                                                            u"_aignd_vs_aignd"};
+inline constexpr const char16_t* kInternalChannels832x[] = {
+    nKVSIGR100::kInternalChannelExternal, nKVSIGR100::kInternalChannel5VReference, nKVSIGR100::kInternalChannelGround};
 inline constexpr auto kAIChannel832x =
     join(inputFormat(kAIFamily832x),
          std::array{text(kAttributeAIInternalChannel, kInternalChannels832x[0], listOf(kInternalChannels832x))},

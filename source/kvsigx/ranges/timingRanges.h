@@ -1,11 +1,12 @@
 #pragma once
 
+#include "kvsigr/routing/terminalNames.h"
 #include "kvsigx/ranges/tAttributeSetting.h"
 
 namespace nKVSIGX100::nRanges {
 
 inline constexpr auto kPolarities = kEnumList<kPolarityNormal, kPolarityInverted>;
-inline constexpr const char16_t* kOnboardClock = u"OnboardClock";
+inline constexpr const char16_t* kOnboardClock = nKVPATHR000::kTerminalOnboardClockW.data();
 inline constexpr const char16_t* kSampleClockSources[] = {u"", kOnboardClock};
 
 constexpr auto sampleRates(double defaultRate, tInterval<double> allowed, tList<double> maximum) {

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "emulator/clockChain.h"
+#include "kvdcfgu/installedDevices.h"
 #include "kvsigr/arbitration/sharedTimebase.h"
 #include "kvsigr/settings/tAIDivider831xSettings.h"
 #include "kvsigr/settings/tAODivider831xSettings.h"
@@ -158,6 +159,27 @@ TEST(TimingArbitrator, SendsItsThreeBlocksByteForByte) {
   EXPECT_EQ(log[1].input, (tBytes{1, 2, 0, 0, 0, 0, 0, 0x80, 0xF4, 0x20, 0xE6, 0xB5, 0, 8, 0, 0, 0, 1, 0, 0}));
   EXPECT_EQ(log[2].input, (tBytes{2, 0, 0, 0, 1, 1, 9}));
   EXPECT_FALSE(log[2].output);
+}
+
+TEST(TimingArbitrator, TellsItsPeersWhoseClockItFollows) {
+  const struct {
+    uint8_t synchronized, externalTimebase;
+    int32_t referenceClockKind;
+  } cases[] = {{1, 0, 1}, {0, 1, 0}, {1, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    const tTestBoard board("PXI-8311");
+    tPlan plan = outputPlan(25600, 128, 8, false);
+    plan.syncPulseSourceUserSet = c.synchronized;
+    plan.externalTimebase = c.externalTimebase;
+    plan.referenceClockKind = c.referenceClockKind;
+    tStatus2 status;
+    const tTask task = armedTask(board, plan, status);
+    ASSERT_OK(status);
+    const tBytes toSyncPulse = board->log().at(1).input.value();
+    EXPECT_EQ(board->log().at(0).input.value()[4], c.externalTimebase);
+    EXPECT_EQ(tBytes(toSyncPulse.begin() + 17, toSyncPulse.end()), (tBytes{0, c.synchronized, c.externalTimebase}));
+  }
 }
 
 TEST(TimingArbitrator, GivesTheSyncPulseTheRateThatTheRunningWordMakes) {
@@ -380,20 +402,36 @@ TEST(TimingArbitrator, GuardsItsLifeCycle) {
   EXPECT_STATUS(status, -223001);
 }
 
+TEST(TimingArbitrator, CannotAbortOnceItHasLostItsPeers) {
+  const tTestBoard board("PXI-8311");
+  tStatus2 status;
+  const tTask task = armedTask(board, inputPlan(51200), status);
+  task.arbitrator().disconnect(status);
+  EXPECT_STATUS(status, -223005);
+  task.arbitrator().abort(status.clear());
+  EXPECT_STATUS(status, -223001);
+}
+
 TEST(TimingArbitrator, CannotBeUsedWithoutASuccessfulInitialize) {
   struct tNoPeers : iPrimitiveSupervisorFinder {
     iPrimitiveSupervisor* getPrimitiveSupervisor(uint32_t, tStatus2&) override { return nullptr; }
     virtual ~tNoPeers() = default;
   } runtime;
   const tTestBoard loader("USB-830x Loader");
+  const tTestBoard stranger("PXI-8311", "Dev2");
+  nKVDCFG100::setStorageProperty(stranger.guid(), 0x58C00010, 0x1234);
   const tLeakCheck leakCheck;
   tStatus2 status;
   const tPlan noDevice = inputPlan(51200);
   const tPlan onLoader = with(noDevice, &tPlan::identifier, tGeneralIdentifier(loader.guid(), "", 0, status));
+  const tPlan onStranger = with(noDevice, &tPlan::identifier, tGeneralIdentifier(stranger.guid(), "", 0, status));
   const tDDS831xSettings otherRecord;
 
-  const std::pair<const iPrimitiveSettings*, int32_t> cases[] = {
-      {nullptr, -89000}, {&otherRecord, -89000}, {&noDevice, -50004}, {&onLoader, -223001}};
+  const std::pair<const iPrimitiveSettings*, int32_t> cases[] = {{nullptr, -89000},
+                                                                 {&otherRecord, -89000},
+                                                                 {&noDevice, -50004},
+                                                                 {&onLoader, -223001},
+                                                                 {&onStranger, kStatusUnknownProductID}};
   for (const auto& [settings, code] : cases) {
     const auto arbitrator =
         newInstanceAs<iPrimitiveSupervisor>("nKVSIGR100::tAIAOTimingArbitrator831xPrimitiveSupervisor", status.clear());
