@@ -65,7 +65,8 @@ void tInputTransfer::configure831x(const tScanFormat& format, uint32_t analogTri
 }
 
 void tInputTransfer::configure8322(const tScanFormat& format, tStatus2& status) {
-  checkBufferSizeMultiple(timing_->aiBufferSizeMultiple, aiBufferSize.getValue(status), status);
+  // Not the actual size, which may be the framework's choice for an earlier multiple.
+  checkBufferSizeMultiple(timing_->aiBufferSizeMultiple, aiBufferSize.desiredValue, status);
   if (status.isFatal()) return;
   const uint32_t pretrigger = timing_->getPretriggerSamples();
 
