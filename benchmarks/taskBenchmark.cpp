@@ -14,9 +14,9 @@ constexpr int kRepeatedVerifications = 10;
 
 double processorMicroseconds() { return static_cast<double>(std::clock()) * 1e6 / CLOCKS_PER_SEC; }
 
-// Creating and verifying an input task on a PXIe-8349, then verifying it again unchanged. Goals for 16 channels: at most
-// 1 ms and 512 KiB of the platform allocator, and a fifth of that time for verifying again. Neither the time nor the
-// memory of a channel may grow with their number.
+// Creating and verifying an input task on a PXIe-8349, then verifying it again unchanged. Goals for 16 channels: at
+// most 1 ms and 512 KiB of the platform allocator, and a fifth of that time for verifying again. Neither the time nor
+// the memory of a channel may grow with their number.
 void createAndVerifyTask(benchmark::State& state) {
   const nHost::tLoadedLibrary library;
   tStatus2 status;

@@ -7,7 +7,8 @@ namespace {
 TEST(HostTask, PrintsEachQueryAsItWasAsked) {
   const tHostRun run = runHost(
       "task PXI-8311 ai0,ai1 --set 0x1344=1000 --set aiCoupling=10045 --set ai1:aiGain=20 --get sampleRate "
-      "--get ai1:0x1815 --get aiRangeHigh --get ai1:aiCoupling --get startTriggerTerminal --get overloadedChannelsExist");
+      "--get ai1:0x1815 --get aiRangeHigh --get ai1:aiCoupling --get startTriggerTerminal --get "
+      "overloadedChannelsExist");
   EXPECT_EQ(run.exitCode, 0);
   // The rate is 703687442 / 42.94967296 / 16384.
   EXPECT_EQ(run.output,
@@ -22,17 +23,19 @@ TEST(HostTask, PrintsEachQueryAsItWasAsked) {
 TEST(HostTask, PrintsTheRecordsAndTheListsOfAnOutput) {
   const tHostRun run = runHost("task PXI-8311 ao0,ao1 --set ao1:aoGain=-20 --records");
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* text : {"record AOChannelConfig831x = 2 1 1 2 1 1 2 8 11 ", "\ncommit = >ao/StartTrigger:1 ",
-                           "\nstart = AOChannelConfig831x:2 ", "\nstop = AOController:3 ", "\nuncommit = DMATransfer:4 "}) {
+  for (const char* text :
+       {"record AOChannelConfig831x = 2 1 1 2 1 1 2 8 11 ", "\ncommit = >ao/StartTrigger:1 ",
+        "\nstart = AOChannelConfig831x:2 ", "\nstop = AOController:3 ", "\nuncommit = DMATransfer:4 "}) {
     EXPECT_TRUE(run.printed(text)) << text << run.output;
   }
 }
 
 TEST(HostTask, FailsWithTheCodeOfARefusal) {
-  const std::pair<const char*, const char*> cases[] = {{"task PXI-8311 ai1,ai0", "-200618"},
-                                                       {"task PXI-8311 ai0 --set sampleRate=nan", "-200077"},
-                                                       {"task PXI-8322 ai0 --get aoGain", "-200197"},
-                                                       {"task USB-8301 ao0 --set sampleRate=44100 --get 0x1344", "-200077"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"task PXI-8311 ai1,ai0", "-200618"},
+      {"task PXI-8311 ai0 --set sampleRate=nan", "-200077"},
+      {"task PXI-8322 ai0 --get aoGain", "-200197"},
+      {"task USB-8301 ao0 --set sampleRate=44100 --get 0x1344", "-200077"}};
   for (const auto& [arguments, code] : cases) {
     const tHostRun run = runHost(arguments);
     EXPECT_EQ(run.exitCode, 1) << arguments;

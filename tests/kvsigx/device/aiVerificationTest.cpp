@@ -39,10 +39,16 @@ TEST(AIVerification, RefusesChannelsThatDisagree) {
       {"PXI-8322", kTwo, {{kInput, u"_5Vref_vs_aignd", "ai0"}, {kInput, u"_aignd_vs_aignd", "ai1"}}, -200677},
       {"PXI-8322", {"ai0", "ai2"}, {{kInput, u"_aignd_vs_aignd"}}, -200675},
       {"PXI-8322", kTwo, {{kInput, u"_aignd_vs_aignd", "ai0"}}, -200676},
-      {"PXI-8315", {"ai1", "ai2", "ai3"}, {{kAttributeAICoupling, 10045, "ai3"}, {kInput, u"_aignd_vs_aignd", "ai2"}}, -201467,
+      {"PXI-8315",
+       {"ai1", "ai2", "ai3"},
+       {{kAttributeAICoupling, 10045, "ai3"}, {kInput, u"_aignd_vs_aignd", "ai2"}},
+       -201467,
        "[304]; 176=3; 166=#100; 83=#100:10045; /; 176=2; 166=#100; 83=#100:10050; /; "
        "176=3; 166=#8600; 83=_external_channel; /; 176=2; 166=#8600; 83=_aignd_vs_aignd; /"},
-      {"PXI-8315", kTwo, {{kTerminals, 10106, "ai0"}}, -201467,
+      {"PXI-8315",
+       kTwo,
+       {{kTerminals, 10106, "ai0"}},
+       -201467,
        "[304]; 176=1; 166=#4247; 83=#4247:12529; /; 176=0; 166=#4247; 83=#4247:10106; /"},
   });
   tTestTask unpaired("PXI-8315", {"ai1", "ai2"});
@@ -54,7 +60,10 @@ TEST(AIVerification, RefusesWhatTheFrontEndOrTheClockCannotDo) {
   const std::string terminals = "; /; 166=#4247; 36=#4247:10106; 250=#4247:12529";
   expectRefusals({
       {"PXI-8311", kTwo, {{kTerminals, 10106}, {kCurrent, 0.01, "ai1"}}, -200817, "166=#6133; 36=0.01" + terminals},
-      {"PXI-8311", kTwo, {{kTerminals, 10106}, {kCurrent, 0.003}, {kAttributeAIExcitationSource, 10167}}, -200817,
+      {"PXI-8311",
+       kTwo,
+       {{kTerminals, 10106}, {kCurrent, 0.003}, {kAttributeAIExcitationSource, 10167}},
+       -200817,
        "166=#6133; 36=0.003" + terminals},
       {"PXI-8311", kTwo, {{kDecimation, 1}}, -201097},
       {"PXI-8322", kTwo, {{kDecimation, 1}, {kAttributeSampleRate, 2000}}, -201097},
@@ -75,9 +84,21 @@ TEST(AIVerification, RefusesBufferSizesThatDoNotFit) {
       {"PXI-8322", kTwo, {{kAttributeAIBufferSize, 0x1p32}}, -50175},
       {"PXI-8311", kTwo, {{kAttributeAIBufferSizeMultiple, 0x1p32}}, -50175},
       {"PXI-8311", kTwo, {packed, {kAttributeAIBufferSize, 1001}}, -200763, "166=#6252; 36=1001; 277=1004"},
-      {"PXI-8311", kTwo, {packed, {kAttributeSamplesPerChannel, 1001}}, -200837, "166=#8577; 36=2; 166=#4880; 36=1001; 277=1004"},
-      {"PXI-8311", kTwo, {{kAttributeAIBufferSize, 1000}, {kAttributeAIBufferSizeMultiple, 64}}, -200920, "166=#8980; 36=64; 84=1000"},
-      {"PXI-8322", kTwo, {{kAttributeAIBufferSize, 10000}, {kAttributeAIBufferSizeMultiple, 3}}, -200920, "166=#8980; 36=3; 84=10000"},
+      {"PXI-8311",
+       kTwo,
+       {packed, {kAttributeSamplesPerChannel, 1001}},
+       -200837,
+       "166=#8577; 36=2; 166=#4880; 36=1001; 277=1004"},
+      {"PXI-8311",
+       kTwo,
+       {{kAttributeAIBufferSize, 1000}, {kAttributeAIBufferSizeMultiple, 64}},
+       -200920,
+       "166=#8980; 36=64; 84=1000"},
+      {"PXI-8322",
+       kTwo,
+       {{kAttributeAIBufferSize, 10000}, {kAttributeAIBufferSizeMultiple, 3}},
+       -200920,
+       "166=#8980; 36=3; 84=10000"},
   });
 }
 
@@ -121,8 +142,9 @@ TEST(AIVerification, SetsTheTransferThreshold) {
     tTestTask task(c.model, kTwo);
     configure(task, c.settings);
     ASSERT_OK(task.verify());
-    EXPECT_EQ(task.hasRecord<tAIChannelConfig8322Settings>() ? task.record<tAIChannelConfig8322Settings>().transferThreshold
-                                                             : task.record<tAIChannelConfig831xSettings>().transferThreshold,
+    EXPECT_EQ(task.hasRecord<tAIChannelConfig8322Settings>()
+                  ? task.record<tAIChannelConfig8322Settings>().transferThreshold
+                  : task.record<tAIChannelConfig831xSettings>().transferThreshold,
               c.threshold);
     EXPECT_EQ(task.get<uint32_t>("ai1", kThreshold), c.threshold);
     EXPECT_EQ(task.record<tAIControllerSettings>().transferMode, c.settings.empty() ? 0 : 3);
@@ -156,7 +178,8 @@ TEST(AIVerification, PublishesTheDecimationAndTheFilterDelay) {
       ASSERT_OK(task.verify());
       EXPECT_EQ(task.get<uint32_t>("ai1", kDecimation), c.decimation);
       EXPECT_EQ(task.get<double>("ai0", kAttributeAIFilterDelay), c.delaySamples);
-      EXPECT_EQ(task.get<double>("ai1", kAttributeAIFilterDelay), c.delaySamples / task.get<double>(kAttributeSampleRate));
+      EXPECT_EQ(task.get<double>("ai1", kAttributeAIFilterDelay),
+                c.delaySamples / task.get<double>(kAttributeSampleRate));
     }
   }
 }
@@ -250,7 +273,7 @@ TEST(AIChannelConfig, InternalSourcesAndSwitches) {
     const auto verified = [&] {
       EXPECT_OK(task.verify());
       const auto r = task.record<tAIChannelConfig831xSettings>();
-      return tNumbers{r.internalChannel[0], r.internalChannel[1], r.internalReferenceMode,
+      return tNumbers{r.internalChannel[0],  r.internalChannel[1],  r.internalReferenceMode,
                       int32_t(r.switch2A0E), int32_t(r.switch2FB9), int32_t(r.channel0ACWith2A0D)};
     };
     configure(task, c.settings);
@@ -263,8 +286,10 @@ TEST(AIChannelConfig, InternalSourcesAndSwitches) {
 }
 
 TEST(AIChannelConfig, OnlyThe8347GroupHasCalibrationRateBands) {
-  for (const auto& [model, rate, band] :
-       {std::tuple{"PXIe-8347", 102400, 1}, {"PXIe-8342", 102401, 2}, {"PXIe-8349", 204800, 2}, {"PXIe-8346", 204800, 0}}) {
+  for (const auto& [model, rate, band] : {std::tuple{"PXIe-8347", 102400, 1},
+                                          {"PXIe-8342", 102401, 2},
+                                          {"PXIe-8349", 204800, 2},
+                                          {"PXIe-8346", 204800, 0}}) {
     tTestTask task(model, {"ai0"});
     task.set(kAttributeSampleRate, rate);
     ASSERT_OK(task.verify());
@@ -301,7 +326,8 @@ TEST(AIChannelConfig, The8322RecordDescribesTheChannelsThatTheTaskHasNow) {
 }
 
 TEST(AIDataTransfer, EachFamilySendsItsOwnSettings) {
-  const tSettings pretrigger{{kAttributeReferenceTriggerType, 10150}, {kAttributeReferenceTriggerPretriggerSamples, 100}};
+  const tSettings pretrigger{{kAttributeReferenceTriggerType, 10150},
+                             {kAttributeReferenceTriggerPretriggerSamples, 100}};
   const struct {
     const char* model;
     tSettings settings;
@@ -338,8 +364,10 @@ TEST(AIDataTransfer, TheBufferFollowsTheUserOrElseTheFramework) {
   for (const char* model : {"PXI-8311", "PXI-8322"}) {
     SCOPED_TRACE(model);
     tTestTask task(model, kTwo);
-    configure(task, {{kAttributeAcquisitionType, 10123}, {kAttributeSampleRate, 2050},
-                     {kAttributeAIBufferSizeMultiple, 100}, {kAttributeAIWaitModeInterval, 0.0125}});
+    configure(task, {{kAttributeAcquisitionType, 10123},
+                     {kAttributeSampleRate, 2050},
+                     {kAttributeAIBufferSizeMultiple, 100},
+                     {kAttributeAIWaitModeInterval, 0.0125}});
     ASSERT_OK(task.verify());
     auto record = task.record<tDMATransferSettings>();
     EXPECT_EQ(task.get<uint64_t>(kAttributeAIBufferSize), 2100u);
@@ -375,8 +403,10 @@ TEST(AIDataTransfer, PackedSamplesTakeThreeBytesEach) {
 TEST(AIDataTransfer, ALateAnalogTriggerNeedsMorePretriggerSamples) {
   for (const auto& [type, pretrigger] : {std::pair{10099, 164u}, {10150, 100u}}) {
     tTestTask task("PXI-8346", kTwo);
-    configure(task, {{kAttributeAIAnalogTriggerDelayOption, 1}, {kAttributeReferenceTriggerType, type},
-                     {kAttributeReferenceTriggerAnalogEdgeSource, u"ai0"}, {kAttributeReferenceTriggerPretriggerSamples, 100}});
+    configure(task, {{kAttributeAIAnalogTriggerDelayOption, 1},
+                     {kAttributeReferenceTriggerType, type},
+                     {kAttributeReferenceTriggerAnalogEdgeSource, u"ai0"},
+                     {kAttributeReferenceTriggerPretriggerSamples, 100}});
     ASSERT_OK(task.verify());
     EXPECT_EQ(task.record<tAIChannelConfig831xSettings>().analogTriggerDelay, 64u);
     EXPECT_EQ(task.record<tDMATransferSettings>().pretriggerSamples, pretrigger);

@@ -11,10 +11,17 @@ TEST(AOVerification, RefusesWhatTheOutputCannotDo) {
   expectRefusals({
       {"PXI-8311", kTwo, {{kAttributeAOBufferSize, 0}}, -200462},
       {"PXI-8311", kTwo, {{kAttributeAOBufferSize, 0x1p32}}, -50175},
-      {"PXI-8311", kTwo, {{kAttributeAOBufferSize, 1000}, {kAttributeAOBufferSizeMultiple, 64}}, -200920, "166=#8981; 36=64; 84=1000"},
+      {"PXI-8311",
+       kTwo,
+       {{kAttributeAOBufferSize, 1000}, {kAttributeAOBufferSizeMultiple, 64}},
+       -200920,
+       "166=#8981; 36=64; 84=1000"},
       {"USB-8301", kOne, {onboardOnly, {kAttributeAORegenerationMode, 10158}}, -200656},
       {"USB-8301", kOne, {onboardOnly, {kAttributeAOBufferSize, 4096}}, -200341, "263=4095; 84=4096"},
-      {"PXI-8311", kTwo, {{kIdle, 12528, "ao1"}, {kAttributeSampleClockTimebaseSource, u"PXI_Star"}}, -200793,
+      {"PXI-8311",
+       kTwo,
+       {{kIdle, 12528, "ao1"}, {kAttributeSampleClockTimebaseSource, u"PXI_Star"}},
+       -200793,
        "166=#8768; 36=#8768:12528; 197=#8768:12527, 12526"},
       {"PXI-8311", kTwo, {{kAttributeSampleRate, 999}}, -200077, std::nullopt},
       {"PXI-8311", kTwo, {{kAttributeAOMinimum, 11}}, -200077, std::nullopt},
@@ -52,8 +59,9 @@ TEST(AOChannelConfig, DescribesEachOutputRunningAndIdle) {
     const auto verified = [&] {
       EXPECT_OK(task.verify());
       const auto r = task.record<tAOChannelConfig831xSettings>();
-      return tNumbers{r.channelEnable[1], r.outputEnable[1], r.gainCode[1], r.pseudoDifferential[1],
-                      r.idleOutputEnable[1], r.idleGainCode[1], int32_t(r.channelOptionFlag)};
+      return tNumbers{r.channelEnable[1],          r.outputEnable[1],     r.gainCode[1],
+                      r.pseudoDifferential[1],     r.idleOutputEnable[1], r.idleGainCode[1],
+                      int32_t(r.channelOptionFlag)};
     };
     for (const tSetting& setting : c.settings) task.set("ao1", setting.id, setting.value);
     EXPECT_EQ(verified(), c.expected);
@@ -65,8 +73,11 @@ TEST(AOChannelConfig, DescribesEachOutputRunningAndIdle) {
 
 TEST(AODataTransfer, CarriesTheWholeShapeOfTheStream) {
   tTestTask task("PXI-8311", kTwo);
-  configure(task, {{kAttributeAcquisitionType, 10123}, {kAttributeSampleRate, 44100}, {kAttributeAOBufferSizeMultiple, 50},
-                   {kAttributeAORegenerationMode, 10158}, {kAttributeAOWaitMode, 12525}});
+  configure(task, {{kAttributeAcquisitionType, 10123},
+                   {kAttributeSampleRate, 44100},
+                   {kAttributeAOBufferSizeMultiple, 50},
+                   {kAttributeAORegenerationMode, 10158},
+                   {kAttributeAOWaitMode, 12525}});
   ASSERT_OK(task.verify());
   const auto r = task.record<tDMATransferSettings>();
   const auto controller = task.record<tAOControllerSettings>();
@@ -85,7 +96,9 @@ TEST(AODataTransfer, CarriesTheWholeShapeOfTheStream) {
   EXPECT_EQ(controller.transferPrimitiveID, r.getRuntimePrimitiveID(status));
 
   std::array<uint8_t, 8> scan{};
-  task->getChannelInterface<nKVSMVEL200::iOutputProviderExpert>(u"ao1", status)->getOutputExpression()->write(-5, scan, status);
+  task->getChannelInterface<nKVSMVEL200::iOutputProviderExpert>(u"ao1", status)
+      ->getOutputExpression()
+      ->write(-5, scan, status);
   EXPECT_OK(status);
   EXPECT_EQ(scan[0] | scan[1] | scan[2] | scan[3], 0);
   EXPECT_GE(scan[7], 0x80);

@@ -32,10 +32,14 @@ TEST(DeviceExpert, RefusesADeviceThatItCannotServe) {
     bool withBroker;
     int32_t code;
   } cases[] = {
-      {kAI831x, "PXI-8311", 16041, true, true, -50150},  {kAO831x, "PXI-8311", 16041, true, true, -50150},
-      {kAI8322, "PXI-8322", 16041, true, true, 0},       {kAO831x, "PXI-8312", 16040, true, true, -223061},
-      {kAO831x, "USB-8302", 16040, true, true, -223061}, {kAI831x, "PXI-8311", 16040, false, true, -50004},
-      {kAI8322, "PXI-8322", 16040, false, true, -50004}, {kAI831x, "PXI-8311", 16040, true, false, -89000},
+      {kAI831x, "PXI-8311", 16041, true, true, -50150},
+      {kAO831x, "PXI-8311", 16041, true, true, -50150},
+      {kAI8322, "PXI-8322", 16041, true, true, 0},
+      {kAO831x, "PXI-8312", 16040, true, true, -223061},
+      {kAO831x, "USB-8302", 16040, true, true, -223061},
+      {kAI831x, "PXI-8311", 16040, false, true, -50004},
+      {kAI8322, "PXI-8322", 16040, false, true, -50004},
+      {kAI831x, "PXI-8311", 16040, true, false, -89000},
       {kAO831x, "PXI-8311", 16040, true, false, -89000},
       {kAI831x, nKVEMU100::allModels().back().name.data(), 16040, true, true, -223061},
       {kAI8322, nKVEMU100::allModels().back().name.data(), 16040, true, true, -223061},
@@ -61,7 +65,8 @@ TEST(DeviceExpert, TakesEachPhysicalChannelOnceAndInAscendingOrder) {
     std::u16string prefix;
     int32_t orderError;
     const char16_t* beyondTheModel;
-  } devices[] = {{"PXI-8311", u"ai", -200618, u"2"}, {"PCI-8324", u"ai", -200618, u"4"}, {"PXI-8311", u"ao", -200219, u"2"}};
+  } devices[] = {
+      {"PXI-8311", u"ai", -200618, u"2"}, {"PCI-8324", u"ai", -200618, u"4"}, {"PXI-8311", u"ao", -200219, u"2"}};
   for (const auto& device : devices) {
     SCOPED_TRACE(device.model + narrowASCII(device.prefix));
     tTestTask task(device.model, {});
@@ -118,7 +123,8 @@ TEST(DeviceExpert, WithoutChannelsItWithdrawsTheControllerAndTheTransfer) {
 }
 
 TEST(DeviceExpert, SavesItsAttributesInTheOrderOfTheFileFormat) {
-  const std::vector<tAttributeID> input831x{0x186C, 0x1211, 0x2174, 0x2175, 0x2232, 0x2A09, 0x2A0A, 0x29E6, 0x29E7, 0x22B0};
+  const std::vector<tAttributeID> input831x{0x186C, 0x1211, 0x2174, 0x2175, 0x2232,
+                                            0x2A09, 0x2A0A, 0x29E6, 0x29E7, 0x22B0};
   const struct {
     const char* model;
     const char* channel;
@@ -147,8 +153,11 @@ TEST(DeviceExpert, SavesItsAttributesInTheOrderOfTheFileFormat) {
 }
 
 TEST(DeviceExpert, AnswersOnlyTheFaultsThatTheModelDetects) {
-  for (const auto& [model, currentFaults] :
-       {std::pair{"PXI-8311", false}, {"PXI-8322", false}, {"PXI-8345", false}, {"PXI-8346", true}, {"USB-8302", true}}) {
+  for (const auto& [model, currentFaults] : {std::pair{"PXI-8311", false},
+                                             {"PXI-8322", false},
+                                             {"PXI-8345", false},
+                                             {"PXI-8346", true},
+                                             {"USB-8302", true}}) {
     SCOPED_TRACE(model);
     tTestTask task(model, {"ai0"});
     tStatus2 status;
@@ -194,7 +203,8 @@ std::string outline(tTestTask& task, tControlList list) {
   std::string text;
   for (std::string step; steps >> step;) {
     const auto has = [&](const char* part) { return step.find(part) != step.npos; };
-    if (has("ChannelConfig") || has("Retriever") || has("Overload") || has("DMA") || has("#") || has("AOController:4100")) {
+    if (has("ChannelConfig") || has("Retriever") || has("Overload") || has("DMA") || has("#") ||
+        has("AOController:4100")) {
       text += step + ' ';
     } else if (!text.ends_with("timing ")) {
       text += "timing ";
@@ -216,14 +226,16 @@ TEST(DeviceExpert, AnInputsListsHaveAPlaceForEachStepOfAnAccessory) {
     EXPECT_EQ(outline(task, tControlList::kCommit), faults + ":1 " + config + ":1 #0:0 timing #0:1 DMATransfer:1");
     EXPECT_EQ(outline(task, tControlList::kStart), "DMATransfer:2 " + faults + ":2 #0:2 #0:3 timing");
     EXPECT_EQ(outline(task, tControlList::kStop), "timing #0:4 #0:5 " + faults + ":3 DMATransfer:3");
-    EXPECT_EQ(outline(task, tControlList::kUncommit), "DMATransfer:4 #0:6 timing " + config + ":4 " + faults + ":4 #0:7");
+    EXPECT_EQ(outline(task, tControlList::kUncommit),
+              "DMATransfer:4 #0:6 timing " + config + ":4 " + faults + ":4 #0:7");
     ASSERT_OK(task.verify());
     EXPECT_EQ(allLists(task).find('#'), std::string::npos);
   }
 }
 
 TEST(DeviceExpert, OnlyTheUSBOutputPreparesItsControllerBeforeTheTransfer) {
-  for (const auto& [model, prepare] : {std::pair<const char*, std::string>{"PXI-8311", ""}, {"USB-8301", "AOController:4100 "}}) {
+  for (const auto& [model, prepare] :
+       {std::pair<const char*, std::string>{"PXI-8311", ""}, {"USB-8301", "AOController:4100 "}}) {
     tTestTask task(model, {"ao0"});
     ASSERT_OK(task.verify());
     EXPECT_EQ(outline(task, tControlList::kCommit), "timing DMATransfer:1 AOChannelConfig831x:1");

@@ -95,7 +95,9 @@ void expectSameRecords(tTestTask& edited, tTestTask& fresh) {
     std::istringstream actual(describeRecord(*twin->record)), expected(describeRecord(*held.record));
     for (std::string a, e; actual >> a && expected >> e;) {
       ASSERT_TRUE(a == e || std::atof(a.c_str()) + offset == std::atof(e.c_str()))
-          << fresh->getBroker().describePrimitive(held.primitiveID) << '\n' << actual.str() << '\n' << expected.str();
+          << fresh->getBroker().describePrimitive(held.primitiveID) << '\n'
+          << actual.str() << '\n'
+          << expected.str();
     }
   }
 }

@@ -44,7 +44,8 @@ TEST(WholeTask, ADefaultInputTaskRunsOnEveryBoard) {
                              : onBoard<tAIChannelConfig831xSettings>(task).channelEnable),
               tNumbers(model.aiChannelCount, 1));
     EXPECT_EQ(task.board()->part<tDDS>().tuningWord(),
-              is832x ? task.record<tDDS8322Settings>().tuningWord : task.record<tAIAOTimingArbitrator831xSettings>().tuningWord);
+              is832x ? task.record<tDDS8322Settings>().tuningWord
+                     : task.record<tAIAOTimingArbitrator831xSettings>().tuningWord);
     EXPECT_STATUS(task.trySet("", kAttributeAIBufferSize, 4000), -200557);
     EXPECT_OK(task.uncommit());
     EXPECT_EQ(task.board()->part<tDDS>().userCount(), 0u);
@@ -76,10 +77,16 @@ TEST(WholeTask, EveryTriggerRunsOnEveryBoard) {
   } triggers[] = {
       {{{kAttributeStartTriggerType, 10150}}, "ai/StartTrigger", false},
       {{{kAttributeReferenceTriggerType, 10150}}, "ai/ReferenceTrigger", false},
-      {{{kAttributeStartTriggerType, 10099}, {kAttributeStartTriggerAnalogEdgeSource, u"ai1"},
-        {kAttributeStartTriggerAnalogEdgeLevel, 1}}, "ai/StartTrigger", true},
-      {{{kAttributeReferenceTriggerType, 10103}, {kAttributeReferenceTriggerAnalogWindowSource, u"ai1"},
-        {kAttributeReferenceTriggerAnalogWindowTop, 1}}, "ai/ReferenceTrigger", true},
+      {{{kAttributeStartTriggerType, 10099},
+        {kAttributeStartTriggerAnalogEdgeSource, u"ai1"},
+        {kAttributeStartTriggerAnalogEdgeLevel, 1}},
+       "ai/StartTrigger",
+       true},
+      {{{kAttributeReferenceTriggerType, 10103},
+        {kAttributeReferenceTriggerAnalogWindowSource, u"ai1"},
+        {kAttributeReferenceTriggerAnalogWindowTop, 1}},
+       "ai/ReferenceTrigger",
+       true},
   };
   for (const tModel& model : allBoards()) {
     for (const auto& trigger : triggers) {
