@@ -57,8 +57,9 @@ void printModel(const nKVEMU100::tModel& model, tStatus2& status) {
   configuration.getCapabilityAccess().getDevicePhysicalChannels(board->guid(), channels, status);
 
   std::string line = describe(*device, kInput, countChannels(channels, kInput), status);
-  if (const size_t outputs = countChannels(channels, kOutput))
+  if (const size_t outputs = countChannels(channels, kOutput)) {
     line += "; " + describe(*device, kOutput, outputs, status);
+  }
   if (status.isNotFatal()) std::cout << model.name << " = " << line << '\n';
 }
 

@@ -7,6 +7,14 @@
 namespace nKVRTU220 {
 namespace {
 
+using nKVRTL100::tControlOperation;
+
+template <class Result>
+Result refuse(Result emptyResult, tStatus2& status) {
+  raise(status, kStatusNotImplemented);
+  return emptyResult;
+}
+
 class tTerminalUtilities final : public iTerminalUtilities {
  public:
   tCaseInsensitiveBasicString& qualifyTerminalName(std::u16string_view terminal, const tGUID& device,
@@ -37,6 +45,29 @@ class tTerminalUtilities final : public iTerminalUtilities {
                           tStatus2& status) const override {
     const bool same = parseTerminal(a, device, status) == parseTerminal(b, device, status);
     return same && status.isNotFatal();
+  }
+
+  void reservedOperation4(const void*, const void*, const void*, tStatus2& status) const override {
+    raise(status, kStatusNotImplemented);
+  }
+  void* reservedOperation6(const void*, const void*, void* output, uint32_t, tStatus2& status) const override {
+    return refuse(output, status);
+  }
+  void* reservedOperation7(const void*, const void*, void* output, uint32_t, tStatus2& status) const override {
+    return refuse(output, status);
+  }
+  uint64_t reservedOperation8(const void*, const void*, const std::array<uint64_t, 2>& third,
+                              tStatus2& status) const override {
+    return refuse(third[1], status);
+  }
+  tControlOperation reservedOperation9(const void*, const void*, tStatus2& status) const override {
+    return refuse(tControlOperation(), status);
+  }
+  void reservedOperation10(const void*, tControlOperation, const void*, tStatus2& status) const override {
+    raise(status, kStatusNotImplemented);
+  }
+  uint64_t reservedOperation11(const void*, const void*, const void*, tStatus2& status) const override {
+    return refuse(uint64_t{0}, status);
   }
 };
 

@@ -20,9 +20,9 @@ class tDriverClient831x final : public tDriverClientBase {
   tInstance<nKVTRM110::iCalibrationInfoProvider> makeCalibrationInfoProvider(tStatus2& status) const;
 
   // Released from the last to the first.
-  tOwned<t831xCalibrationTemperature> calibrationTemperature_;
-  tOwned<nKVTRM110::iCalibrationStorage> calibrationStorage_;
   tInstance<nKVTRM110::iCalibrationInfoProvider> calibrationInfoProvider_;
+  tOwned<nKVTRM110::iCalibrationStorage> calibrationStorage_;
+  tOwned<t831xCalibrationTemperature> calibrationTemperature_;
 };
 
 }  // namespace nKVSIGR100

@@ -124,8 +124,11 @@ TEST(DriverClients, RefuseWhatNeedsADeviceUntilTheyHaveOne) {
       operation(*client, status.clear());
       EXPECT_STATUS(status, -223001);
     }
-    EXPECT_FALSE(serves<iTEDSCommunicator>(*client, status.clear()));
-    EXPECT_STATUS(status, className == kClientClasses[0] ? 0 : -223001);
+    for (const auto servesObject : {serves<iTEDSCommunicator>, serves<nKVTRM110::iCalibrationStorage>,
+                                    serves<nKVTRM110::iCalibrationInfoProvider>}) {
+      EXPECT_FALSE(servesObject(*client, status.clear()));
+      EXPECT_STATUS(status, className == kClientClasses[0] ? 0 : -223001);
+    }
   }
 }
 

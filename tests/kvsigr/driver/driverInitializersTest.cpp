@@ -103,6 +103,12 @@ TEST_F(DriverInitializers, AnImageThatIsMissingOrNoFileFailsToOpen) {
   expectRefusals([](const fs::path& path) { fs::remove(path); }, -223013, -50204);
   expectRefusals([](const fs::path& path) { fs::create_directory(path); }, -223013, -50204);
 
+  // The loader's image name is empty, so its path names the folder itself.
+  const tTestBoard loader("USB-830x Loader", "Dev2");
+  newInstanceAs<nKVRTL100::iDriverInitializer>("nKVSIGR100::tDriverInitializer831x", status.clear())
+      ->initializeDriver(loader.proxy(), status);
+  EXPECT_STATUS(status, -50204);
+
   const tTestBoard board("PXI-8311");
   for (const auto send : {nKVSIGR100::downloadFPGAFile, nKVSIGR100::downloadConfluxFPGAFile}) {
     send(board.proxy(), nullptr, status.clear());
