@@ -30,7 +30,11 @@ tCalibrationContext outputStep(const char16_t* channel, double attenuation, cons
   return step;
 }
 
-tCalibrationBench::tCalibrationBench(std::string_view model) : board(model) { renewManager(); }
+tCalibrationBench::tCalibrationBench(std::string_view model, std::string_view hostName, bool simulated) : board(model) {
+  board->setHostName(hostName);
+  board->setSimulated(simulated);
+  renewManager();
+}
 
 void tCalibrationBench::renewManager() {
   calibration_.emplace(*board, status.clear());

@@ -15,7 +15,8 @@ tCalibrationContext outputStep(const char16_t* channel, double attenuation, cons
 // a status of its own, which stays in `status`, and answers its code.
 class tCalibrationBench {
  public:
-  explicit tCalibrationBench(std::string_view model);
+  // The empty host name is the local host.
+  explicit tCalibrationBench(std::string_view model, std::string_view hostName = {}, bool simulated = false);
 
   // Destroys the manager, or replaces it with a new one.
   void releaseManager() { calibration_.reset(); }

@@ -19,6 +19,8 @@ TEST(Selfcal, TheHostCalibratesABoardOfEachFamily) {
   } cases[] = {
       // 80 readings wait 1.125 s each, on a clock that starts with the year.
       {"PXI-8312", 10, "date = 2024-01-01 00:01:30 UTC\ntemperature = 31.625 C\n"},
+      // 48 readings, and no temperature.
+      {"QRT-5531", 10, "date = 2024-01-01 00:00:54 UTC\n"},
   };
   for (const auto& c : cases) {
     const tHostRun run = runHost(std::string("selfcal ") + c.model);

@@ -25,6 +25,7 @@ struct tManagerCase {
 
 constexpr tManagerCase kManagers[] = {
     {"831x", "PXI-8315", "nKVSIGR100::tCalibrationManager831x", 12, 22, 32, 256},
+    {"832x", "PCI-8324XRA", "nKVSIGR100::tCalibrationManager832x", 130, 246, 38, 230},
 };
 
 // What the user does in a row of the table.
@@ -251,41 +252,54 @@ TEST_P(SessionRules, ABoardOnAnotherHostIsNotSelfCalibrated) {
   EXPECT_TRUE(board.takeLog().empty());
 }
 
-TEST_P(SessionRules, AManagerWhoseInitializeFailedRefusesEverythingAndLeavesTheBoardAlone) {
-  const tTestBoard board(GetParam().model);
+void expectRefusalsAfterAFailedInitialize(const char* model, const char* className, double neutralTemperature = 0.0,
+                                          uint32_t neutralNumber = 0) {
+  const tTestBoard board(model);
   tStatus2 status;
-  auto manager = newInstanceAs<nKVTRM110::iCalibrationManager>(GetParam().className, status);
+  auto manager = newInstanceAs<nKVTRM110::iCalibrationManager>(className, status);
   board->failRequest(1);
   manager->initialize(board.proxy(), status);
   ASSERT_STATUS(status, kStatusBoardFailure);
   board.takeLog();
 
   uint32_t handle = 1;
-  const std::function<void()> operations[] = {
+  std::vector<std::function<void()>> operations = {
       [&] { manager->openExternalCalibration(u"WQ", handle, status); },
       [&] { manager->closeExternalCalibration(0, handle, status); },
       [&] { EXPECT_EQ(manager->getCalibrationDate(0, status), tHBTimeAbsolute()); },
-      [&] { EXPECT_EQ(manager->getCalibrationTemperature(0, status), 0.0); },
+      [&] { EXPECT_EQ(manager->getCalibrationTemperature(0, status), neutralTemperature); },
       [&] { manager->changePassword(u"WQ", {}, status); },
       [&] { EXPECT_TRUE(manager->getUserString(status).empty()); },
       [&] { manager->setUserString({}, status); },
-      [&] { EXPECT_EQ(manager->getUserStringMaxLength(status), 0U); },
+      [&] { EXPECT_EQ(manager->getUserStringMaxLength(status), neutralNumber); },
       [&] { EXPECT_FALSE(manager->isSelfCalibrationSupported(status)); },
       [&] { manager->selfCalibrate(status); },
-      [&] { EXPECT_EQ(manager->getCalibrationInterval(status), 0U); },
+      [&] { EXPECT_EQ(manager->getCalibrationInterval(status), neutralNumber); },
       [&] { manager->restoreExternalCalibration(status); },
-      [&] {
-        castTo<nKVTRM110::iCalibrationDataCollector>(manager.get())
-            ->collectCalibrationData(referenceStep(kAdjustmentKindAI, 5.0), status);
-      },
   };
+  if (auto* collector = castTo<nKVTRM110::iCalibrationDataCollector>(manager.get())) {
+    for (const tCalibrationContext& step :
+         {referenceStep(kAdjustmentKindAI, 5.0), referenceStep(kAdjustmentKindTimebase, 1000.0),
+          outputStep(u"0", 0.0, {-1.0, -1.0, 1.0, 1.0})}) {
+      operations.emplace_back([&status, collector, step] { collector->collectCalibrationData(step, status); });
+    }
+  }
   for (const auto& operation : operations) {
     status.clear();
     operation();
-    EXPECT_STATUS(status, -223001) << " in operation " << &operation - operations;
+    EXPECT_STATUS(status, -223001) << " in operation " << &operation - operations.data();
   }
   manager.reset();
   EXPECT_TRUE(board.takeLog().empty());
+}
+
+TEST_P(SessionRules, AManagerWhoseInitializeFailedRefusesEverythingAndLeavesTheBoardAlone) {
+  expectRefusalsAfterAFailedInitialize(GetParam().model, GetParam().className);
+}
+
+TEST(ManagersWithoutACalibrator, RefuseEverythingAfterAFailedInitializeToo) {
+  expectRefusalsAfterAFailedInitialize("PXI-8311", "nKVSIGR100::tSimulatedCalibrationManager");
+  expectRefusalsAfterAFailedInitialize("PXI-8311", "nKVSIGR100::tRemotingCalibrationManager", -1.0, 0xFFFFFFFF);
 }
 
 // An open that reports an error must have left no session behind, and a close must end its session.
