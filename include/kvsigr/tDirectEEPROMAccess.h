@@ -20,8 +20,9 @@ extern "C" {
 typedef struct tEEPROMSession tEEPROMSession; /* NOLINT(modernize-use-using) */
 
 /* `device` is the name in the hardware configuration, in any case; a null or empty one gives -50303. Test the result as
- * well as the status. It is null when the device is not found. A device that is found but does not open gives an error
- * together with a session, whose blocks and checksum give -223004 and which must be closed like any other. */
+ * well as the status. It is null when the device is not found, and one that is configured but absent leaves only the
+ * warning 50002. A device that is found but does not open gives an error together with a session, whose blocks and
+ * checksum give -223004 and which must be closed like any other. */
 KVSIGR_API tEEPROMSession* nKVSIGR100_sigEEPROMSessionOpen(const char* device, int32_t* status);
 
 /* A `refresh` other than 0 reads what the EEPROM stores; a session with an image reads all of that anew, and so drops

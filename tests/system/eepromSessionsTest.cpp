@@ -2,6 +2,7 @@
 #include "host/loader/tLoadedLibrary.h"
 #include "kvsigr/tDirectEEPROMAccess.h"
 #include "tests/support/tTestBoard.h"
+#include "tests/system/tDeviceWithoutCaps.h"
 
 #define FIND_EXPORT(name) library.find<decltype(name)>(#name)
 
@@ -88,14 +89,14 @@ TEST_F(EEPROMSessions, AWriteWithoutWriteThroughIsLostAtClose) {
 TEST_F(EEPROMSessions, NoneIsOpenedWithoutAUsableDevice) {
   const tTestBoard board("PXI-8311");
   const tTestBoard loader(allModels().back().name, "Loader");
+  const tDeviceWithoutCaps stranger("Stranger", tDeviceWithoutCaps::kPresent);
+  const tDeviceWithoutCaps absent("Absent", tDeviceWithoutCaps::kAbsent);
   const struct {
     const char* device;
     int32_t before, after;
-  } cases[] = {{nullptr, 0, -50303},
-               {"", kWarning, -50303},
-               {"Dev2", 0, kStatusDeviceNotFound},
-               {"Loader", 0, -223029},
-               {"Dev1", kEarlierError, kEarlierError}};
+  } cases[] = {
+      {nullptr, 0, -50303},     {"", kWarning, -50303}, {"Dev2", 0, kStatusDeviceNotFound},    {"Loader", 0, -223029},
+      {"Stranger", 0, -223091}, {"Absent", 0, 50002},   {"Dev1", kEarlierError, kEarlierError}};
   for (const auto& c : cases) {
     int32_t code = c.before;
     EXPECT_EQ(open(c.device, &code), nullptr);

@@ -2,6 +2,7 @@
 #include "host/loader/tLoadedLibrary.h"
 #include "kvsigr/tDirectEEPROMAccess.h"
 #include "tests/support/tTestBoard.h"
+#include "tests/system/tDeviceWithoutCaps.h"
 
 namespace {
 
@@ -42,11 +43,15 @@ TEST_F(TEDSExport, RefusesWhatHasNoSensor) {
   const tTestBoard lumabox("USB-8301");
   const tTestBoard withoutTEDS("PXI-8322", "Dev2");
   const tTestBoard loader(allModels().back().name, "Loader");
+  const tDeviceWithoutCaps stranger("Stranger", tDeviceWithoutCaps::kPresent);
+  const tDeviceWithoutCaps absent("Absent", tDeviceWithoutCaps::kAbsent);
   const std::pair<const char*, int32_t> cases[] = {
       {nullptr, -200461},
       {"Dev1/ao0", -200461},
       {"Dev1/ai4", -200461},
       {"Loader/ai0", -200461},
+      {"Stranger/ai0", -223091},
+      {"Absent/ai0", -200461},
       {"Dev2/ai0", -89000},
       {"Dev3/ai0", kStatusDeviceNotFound},
       {"Dev1", kStatusDeviceNameUnusable},

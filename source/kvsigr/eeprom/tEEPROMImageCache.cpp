@@ -52,21 +52,21 @@ void tEEPROMImageCache::readImage(tStatus2& status) {
   device_.readBlock(0, imageSize(), image_.data(), status, kEEPROMRefresh);
 }
 
-void tEEPROMImageCache::readBlock(uint32_t address, uint32_t count, uint8_t* buffer, tStatus2& status,
-                                  uint32_t refresh) {
+void tEEPROMImageCache::readBytes(uint32_t address, uint32_t count, uint8_t* buffer, uint32_t refresh,
+                                  tStatus2& status) {
   if (!mayTransfer(address, count, buffer, status)) return;
   if (refresh) readImage(status);
   if (status.isNotFatal()) std::copy_n(image_.data() + address, count, buffer);
 }
 
-void tEEPROMImageCache::writeBlock(uint32_t address, uint32_t count, const uint8_t* data, tStatus2& status,
-                                   uint32_t writeThrough) {
+void tEEPROMImageCache::writeBytes(uint32_t address, uint32_t count, const uint8_t* data, uint32_t writeThrough,
+                                   tStatus2& status) {
   if (!mayTransfer(address, count, data, status)) return;
   std::copy_n(data, count, image_.data() + address);
   if (writeThrough) writeDeviceBytes(address, count, data, kEEPROMWriteThrough, status);
 }
 
-void tEEPROMImageCache::writeChecksum(uint32_t toDevice, tStatus2& status) {
+void tEEPROMImageCache::updateChecksum(uint32_t toDevice, tStatus2& status) {
   if (!requireOpen(status)) return;
   const uint32_t sum = std::accumulate(image_.begin() + kChecksumSize, image_.end(), uint32_t{0});
   putWord(kChecksumAddress, kChecksumSize, sum, status);
@@ -75,13 +75,13 @@ void tEEPROMImageCache::writeChecksum(uint32_t toDevice, tStatus2& status) {
 
 uint64_t tEEPROMImageCache::getWord(uint32_t address, uint32_t size, tStatus2& status) {
   tWordBytes bytes{};
-  readBlock(address, std::min<uint32_t>(size, bytes.size()), bytes.data(), status, kEEPROMNoRefresh);
+  readBytes(address, std::min<uint32_t>(size, bytes.size()), bytes.data(), kEEPROMNoRefresh, status);
   return std::bit_cast<uint64_t>(bytes);
 }
 
 void tEEPROMImageCache::putWord(uint32_t address, uint32_t size, uint64_t word, tStatus2& status) {
   const auto bytes = std::bit_cast<tWordBytes>(word);
-  writeBlock(address, std::min<uint32_t>(size, bytes.size()), bytes.data(), status, kEEPROMStaged);
+  writeBytes(address, std::min<uint32_t>(size, bytes.size()), bytes.data(), kEEPROMStaged, status);
 }
 
 void tEEPROMImageCache::copyBytes(uint32_t from, uint32_t to, uint32_t count, tStatus2& status) {
@@ -91,15 +91,19 @@ void tEEPROMImageCache::copyBytes(uint32_t from, uint32_t to, uint32_t count, tS
 }
 
 void tEEPROMImageCache::commitImage(tStatus2& status) {
-  writeChecksum(kEEPROMStaged, status);
+  updateChecksum(kEEPROMStaged, status);
   writeDeviceBytes(0, imageSize(), image_.data(), kEEPROMWriteThrough, status);
   device_.commitEEPROM(status);
   verifyDeviceChecksum(status);
 }
 
+uint16_t tEEPROMImageCache::getStoredChecksum(tStatus2& status) {
+  return static_cast<uint16_t>(getWord(kChecksumAddress, kChecksumSize, status));
+}
+
 void tEEPROMImageCache::verifyDeviceChecksum(tStatus2& status) {
   const uint16_t computed = device_.readEEPROMChecksum(kEEPROMChecksumSelector, status);
-  require(computed == getWord(kChecksumAddress, kChecksumSize, status), kStatusEEPROMChecksumMismatch, status);
+  require(computed == getStoredChecksum(status), kStatusEEPROMChecksumMismatch, status);
 }
 
 void tEEPROMImageCache::writeDeviceBytes(uint32_t address, uint32_t count, const uint8_t* data, uint32_t writeThrough,

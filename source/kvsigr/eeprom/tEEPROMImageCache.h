@@ -10,15 +10,13 @@ namespace nKVSIGR100 {
 //
 // An access to a closed cache gives kStatusRuntimeNotOpen, one that leaves the image kStatusInvalidInternalArgument.
 // Neither copies nor sends anything, and a word that is read is 0 then.
-class tEEPROMImageCache final : public iDirectEEPROMAccessor {
+class tEEPROMImageCache {
  public:
   tEEPROMImageCache(tEEPROMLayout layout, std::string_view hostName, const tGUID& device, tStatus2& status);
 
   uint32_t property(tLayoutProperty id) const { return getEEPROMLayoutProperty(layout_, id); }
   const tPrimitiveRuntime& getRuntime() const { return device_.getRuntime(); }
   bool isOpen() const { return getRuntime().isOpen(); }
-  // Answers like require.
-  bool requireOpen(tStatus2& status, const tRaiseSite& site = {}) const;
 
   // Closes first when it is open. A cache whose image could not be read stays closed, so that no commit can overwrite
   // the device with bytes that never came from it.
@@ -27,10 +25,11 @@ class tEEPROMImageCache final : public iDirectEEPROMAccessor {
   void close(tStatus2& status);
 
   // A refresh replaces every change with the device's bytes; one that fails keeps the image.
-  void readBlock(uint32_t address, uint32_t count, uint8_t* buffer, tStatus2& status, uint32_t refresh) override;
-  void writeBlock(uint32_t address, uint32_t count, const uint8_t* data, tStatus2& status,
-                  uint32_t writeThrough) override;
-  void writeChecksum(uint32_t toDevice, tStatus2& status) override;
+  void readBytes(uint32_t address, uint32_t count, uint8_t* buffer, uint32_t refresh, tStatus2& status);
+  // Leaves the checksum as it is. The image takes the bytes even when the device then refuses them.
+  void writeBytes(uint32_t address, uint32_t count, const uint8_t* data, uint32_t writeThrough, tStatus2& status);
+  // Sums the image, with the changes that the device has not been sent.
+  void updateChecksum(uint32_t toDevice, tStatus2& status);
 
   // These work on the image alone and leave the checksum as it is. A word has up to 8 bytes, the lowest first.
   uint64_t getWord(uint32_t address, uint32_t size, tStatus2& status);
@@ -47,9 +46,11 @@ class tEEPROMImageCache final : public iDirectEEPROMAccessor {
 
  private:
   uint32_t imageSize() const { return property(kLayoutImageSize); }
+  bool requireOpen(tStatus2& status, const tRaiseSite& site = {}) const;
   bool mayAccess(uint32_t address, uint32_t count, tStatus2& status) const;
   bool mayTransfer(uint32_t address, uint32_t count, const uint8_t* bytes, tStatus2& status) const;
   void readImage(tStatus2& status);
+  uint16_t getStoredChecksum(tStatus2& status);
   void verifyDeviceChecksum(tStatus2& status);
 
   tEEPROMLayout layout_;

@@ -2,16 +2,10 @@
 
 #include <cmath>
 
-#include "kvsigr/support/statusDescriptions.h"
+#include "kvsigr/calibration/requireOfChannel.h"
 
 namespace nKVSIGR100 {
 namespace {
-
-bool requireOfChannel(bool condition, int32_t code, int32_t tag, uint32_t channel, tStatus2& status,
-                      const tRaiseSite& site = {}) {
-  if (!condition) raise(status, code, tGenericStatusDescription().addU32Item(tag, channel), site);
-  return status.isNotFatal();
-}
 
 double relativeTolerance(const tCalibrationLimit& limit) { return limit.gainTolerance / 100.0; }
 

@@ -14,7 +14,8 @@ std::optional<uint32_t> parseChannelNumber(std::u16string_view channelName);
 // The code of the range with exactly these ends; kStatusInvalidInternalArgument when the front end has none.
 uint32_t findGainCode(const tFrontEndCaps& frontEnd, const tInterval& range, tStatus2& status);
 
-// The limits of one range of one channel. A word that reaches a limit is refused, with the channel as report item.
+// The limits of one range of one channel. A word that reaches a limit is refused, with the channel as report item,
+// which has the same tag for an output as for an input.
 struct tCoefficientLimits {
   tCalibrationLimit limit;
   uint32_t nominalGainWord = kNominalGainWord;

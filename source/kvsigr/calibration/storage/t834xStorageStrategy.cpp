@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "kvsigr/calibration/providers/tCalibratedRanges.h"
 #include "kvsigr/calibration/storage/coefficientChecks.h"
 #include "kvsigr/support/numericConversions.h"
 
@@ -48,7 +49,7 @@ float t834xStorageStrategy::loadReference(const tSignalPath& path, const tInterv
   selectAreaOf(getCalibrationMode());
   const auto bits = static_cast<uint32_t>(cache().getWord(findReference(path), sizeof(float), status));
   const auto volts = std::bit_cast<float>(bits);
-  require(volts >= window.minimum && volts <= window.maximum, kStatusStoredValueOutOfRange, status);
+  require(window.contains(volts), kStatusStoredValueOutOfRange, status);
   return volts;
 }
 
@@ -81,13 +82,12 @@ void t834xStorageStrategy::propagateSelfCalibrationGain(const tSignalPath& path,
   size_t changeCount = 0;
 
   const uint32_t externalAt0dB = readExternalGain(path, kGainCode0dB, status);
-  for (uint32_t gainCode = 0; gainCode < kGainCodeEndOfList; ++gainCode) {
-    if (!inputs().frontEnd->codes->validByGainCode[gainCode]) continue;
-    const tGainWords words{measured, externalAt0dB, readExternalGain(path, gainCode, status)};
+  for (const tCalibratedRange& range : tCalibratedRanges(*inputs().frontEnd)) {
+    const tGainWords words{measured, externalAt0dB, readExternalGain(path, range.gainCode, status)};
     if (status.isFatal()) return;
-    const uint32_t word = convertF64ToU32(propagateGain(words, gainCode), status);
+    const uint32_t word = convertF64ToU32(propagateGain(words, range.gainCode), status);
     require(uint64_t{word} >> (CHAR_BIT * wordSize_) == 0, kStatusNotAvailable, status);
-    changes[changeCount++] = {findCoefficient(path, kCoefficientGain, gainCode, status), word};
+    changes[changeCount++] = {findCoefficient(path, kCoefficientGain, range.gainCode, status), word};
   }
   for (const tChange& change : std::span(changes).first(changeCount)) {
     cache().putWord(change.address, wordSize_, change.word, status);

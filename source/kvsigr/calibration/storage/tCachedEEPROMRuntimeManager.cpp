@@ -69,16 +69,16 @@ void tCachedEEPROMRuntimeManager::accessValue(const tCalibrationContext& item, n
 
 void tCachedEEPROMRuntimeManager::readBlock(uint32_t address, uint32_t count, uint8_t* buffer, tStatus2& status,
                                             uint32_t refresh) {
-  if (requireDevice(status)) cache().readBlock(address, count, buffer, status, refresh);
+  if (requireDevice(status)) cache().readBytes(address, count, buffer, refresh, status);
 }
 
 void tCachedEEPROMRuntimeManager::writeBlock(uint32_t address, uint32_t count, const uint8_t* data, tStatus2& status,
                                              uint32_t writeThrough) {
-  if (requireDevice(status)) cache().writeBlock(address, count, data, status, writeThrough);
+  if (requireDevice(status)) cache().writeBytes(address, count, data, writeThrough, status);
 }
 
 void tCachedEEPROMRuntimeManager::writeChecksum(uint32_t toDevice, tStatus2& status) {
-  if (requireDevice(status)) cache().writeChecksum(toDevice, status);
+  if (requireDevice(status)) cache().updateChecksum(toDevice, status);
 }
 
 }  // namespace nKVSIGR100

@@ -112,8 +112,8 @@ void tStorageStrategyBase::accessValue(const tCalibrationContext& item, iValue& 
 void tStorageStrategyBase::storeField(uint32_t address, std::span<const uint8_t> bytes, tAccessKind kind,
                                       tStatus2& status) {
   const uint32_t toDevice = kind == kAccessStoreWriteThrough ? kEEPROMWriteThrough : kEEPROMStaged;
-  cache_->writeBlock(address, static_cast<uint32_t>(bytes.size()), bytes.data(), status, toDevice);
-  cache_->writeChecksum(toDevice, status);
+  cache_->writeBytes(address, static_cast<uint32_t>(bytes.size()), bytes.data(), toDevice, status);
+  cache_->updateChecksum(toDevice, status);
 }
 
 void tStorageStrategyBase::accessDate(iValue& value, tAccessKind kind, tStatus2& status) {
@@ -143,7 +143,9 @@ void tStorageStrategyBase::accessStringProperty(iValue& value, int32_t selector,
   const auto address = findStringField(*map_, selector);
   if (!address) return raise(status, kStatusUnexpectedSelector);
   if (isLoad(kind)) {
-    assignValue(value, tCaseInsensitiveBasicString(readStringField(*cache_, *address, status)), status);
+    tStringField field{};
+    cache_->readBytes(*address, kStringFieldBytes, field.data(), kEEPROMNoRefresh, status);
+    assignValue(value, tCaseInsensitiveBasicString(decodeStringField(field, status)), status);
   } else if (requireStore(kind, status)) {
     storeField(*address, encodeStringField(valueAs<tCaseInsensitiveBasicString>(value, status)), kind, status);
   }

@@ -1,11 +1,8 @@
 #include "kvsigr/calibration/storage/tTesseraDefaultStorageStrategy.h"
 
+#include "kvsigr/calibration/providers/channelGroups.h"
+
 namespace nKVSIGR100 {
-namespace {
-
-constexpr uint32_t kChannelsPerReference = 8;
-
-}  // namespace
 
 uint32_t tTesseraDefaultStorageStrategy::findCoefficient(const tSignalPath& path, uint32_t coefficient,
                                                          uint32_t gainCode, tStatus2& status) const {
@@ -14,8 +11,8 @@ uint32_t tTesseraDefaultStorageStrategy::findCoefficient(const tSignalPath& path
 }
 
 uint32_t tTesseraDefaultStorageStrategy::findReference(const tSignalPath& path) const {
-  return cache().property(path.channel < kChannelsPerReference ? kLayoutFirstReferenceAddress
-                                                               : kLayoutSecondReferenceAddress);
+  return cache().property(path.channel < kChannelsPerGroup ? kLayoutFirstReferenceAddress
+                                                           : kLayoutSecondReferenceAddress);
 }
 
 // The order of the operations decides the last bit of the word, also on the 0 dB range itself.
@@ -27,7 +24,7 @@ double tTesseraDefaultStorageStrategy::propagateGain(const tGainWords& words, ui
 
 void tTesseraDefaultStorageStrategy::loadReferenceValues(nKVVALL100::iValue& receiver, tStatus2& status) {
   tVector<float> references;
-  for (uint32_t channel = 0; channel < inputs().channelCount; channel += kChannelsPerReference) {
+  for (uint32_t channel = 0; channel < inputs().channelCount; channel += kChannelsPerGroup) {
     references.push_back(loadReference({.channel = channel}, aiParameters().internalReference, status));
   }
   nKVVALL100::assignValue(receiver, std::move(references), status);

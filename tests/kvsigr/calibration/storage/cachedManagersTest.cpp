@@ -253,7 +253,10 @@ TEST(LumaboxManager, StagesNominalOutputWordsInTheActiveAreaWhateverTheMode) {
     const bool hasOutput = model == "USB-8301";
     EXPECT_EQ(wireOf(bench.board.takeLog()), hasOutput ? reset : tWire{});
     EXPECT_EQ(bench->isOpen(status), !hasOutput);
-    EXPECT_EQ(bench->getCalibrationMode(), kExternal);
+
+    bench->open(status);
+    EXPECT_OK(bench.store(markedItem({6245}), tHBTimeAbsolute{.seconds = 7}));
+    EXPECT_EQ(bench.eeprom.stored<int64_t>(112), 7) << "the next open is back in the area of the mode";
   }
 }
 

@@ -85,8 +85,11 @@ TEST(StoredConstants, AreRefusedWithoutATrace) {
       {"PXI-8346", {u"ai16", kOffset}, 1, kNoChannel},
       {"PXI-8346", {u"ai4294967296", kOffset}, 1, kNoChannel},
       {"PXI-8346", {u"a", kOffset}, 1, kNoChannel},
+      {"PXI-8346", {u"ai-1", kOffset}, 1, kNoChannel},
+      {"PXI-8346", {u"ai", kReference}, 2.625, kNoChannel},
       {"PXI-8346", {u"ai0", kReference}, NAN, -200437},
       {"PXIe-8347", {u"ai5", kOffset, 1.0}, 102122, -200717, "5"},
+      {"PXIe-8347", {u"ai5", kGain}, 10234102, -200718, "5"},
       {"PXIe-8347", {u"ai5", kDCGain}, 0x01800000, -200718, "5"},
       {"PXIe-8342", {u"ai8", kGain}, kUnity, kNoChannel},
       {"PXIe-8342", {u"ai0", kOffset, 100.0}, 0, kNoWord},
@@ -191,7 +194,12 @@ TEST(SelfCalibratedGain, WritesNoWordUnlessAllAreSound) {
   }
 }
 
-TEST(ReferenceValues, ComeInTheOrderOfTheSelfCalibration) {
+TEST(ReferenceValues, ComeInTheOrderOfTheSelfCalibrationAndKeepTheirWindows) {
+  // The last floats inside. Those nearest to 2.3 and 2.7 lie just outside, those nearest to 4.9 and 5.1 just inside.
+  struct tWindow {
+    float lowest, highest;
+  };
+  constexpr tWindow kACWindow{2.3000002F, 2.6999998F}, kDCWindow{4.9F, 5.1F};
   const struct {
     const char* model;
     std::vector<uint32_t> addresses;
@@ -213,12 +221,17 @@ TEST(ReferenceValues, ComeInTheOrderOfTheSelfCalibration) {
     EXPECT_EQ(loadReferences(bench), expected);
 
     for (size_t i = 0; i < expected.size(); ++i) {
-      for (const float outside : {c.factory[i] + 0.21F, c.factory[i] - 0.21F, NAN}) {
+      const tWindow& window = c.factory[i] == 5 ? kDCWindow : kACWindow;
+      for (const float outside : {std::nextafter(window.lowest, 0.0F), std::nextafter(window.highest, 9.0F), NAN}) {
         bench.eeprom.store(c.addresses[i], outside);
         bench.open();
         EXPECT_EQ(loadReferences(bench, -200437), std::vector<float>{});
       }
-      bench.eeprom.store(c.addresses[i], expected[i]);
+      for (const float inside : {window.lowest, window.highest}) {
+        bench.eeprom.store(c.addresses[i], expected[i] = inside);
+        bench.open();
+        EXPECT_EQ(loadReferences(bench), expected);
+      }
     }
   }
 
