@@ -55,7 +55,7 @@ void tBoardCalibrationManager::openExternalCalibration(const tWString& password,
 }
 
 void tBoardCalibrationManager::beginSession(const tWString& password, tStatus2& status) {
-  createObjects(tPurpose::kSession, status);
+  createObjects(tStartMode::kExternalCalibration, status);
   withEEPROM(status, [&](tEEPROMRuntimeManager& eeprom) {
     if (checkPassword(eeprom, password, status) && token_.acquire(*this, status)) prepareSession(status);
   });
@@ -94,7 +94,7 @@ void tBoardCalibrationManager::selfCalibrate(tStatus2& status) {
     // Or the self-calibration would store what the session has adjusted so far.
     abandonStagedWords(status);
   } else {
-    createObjects(tPurpose::kSelfCalibration, status);
+    createObjects(tStartMode::kSelfCalibration, status);
   }
   if (status.isNotFatal()) runSelfCalibration(status);
   if (status.isFatal()) abandonStagedWords(status);

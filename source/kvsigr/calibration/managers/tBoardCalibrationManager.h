@@ -4,6 +4,7 @@
 #include "kvsigr/calibration/managers/tSessionToken.h"
 #include "kvsigr/eeprom/maps/iEEPROMCalMap.h"
 #include "kvsigr/eeprom/tEEPROMRuntimeManager.h"
+#include "kvsigr/runtime/tAIRuntimeManager.h"
 
 namespace nKVSIGR100 {
 
@@ -31,13 +32,11 @@ class tBoardCalibrationManager : public tBaseSIGCalibrationManager {
   uint32_t getCalibrationInterval(tStatus2& status) final;
 
  protected:
-  enum class tPurpose { kSelfCalibration, kSession };
-
   virtual tOwned<iEEPROMCalMap> createMap(const tDeviceCaps& caps, tStatus2& status) const = 0;
   // The EEPROM manager, created when there is none. It stays until destroyObjects. Null on an error.
   virtual tEEPROMRuntimeManager* provideEEPROM(tStatus2& status) = 0;
   // Called only while there are none, though there may be an EEPROM manager. After an error destroyObjects follows.
-  virtual void createObjects(tPurpose purpose, tStatus2& status) = 0;
+  virtual void createObjects(tStartMode startMode, tStatus2& status) = 0;
   virtual void destroyObjects() = 0;
 
   // These are called with the objects present and without an error. For prepareSession the EEPROM runtime is open.

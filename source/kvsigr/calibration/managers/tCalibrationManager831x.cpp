@@ -41,9 +41,7 @@ tOwned<iEEPROMCalMap> tCalibrationManager831x::createMap(const tDeviceCaps& caps
 
 tEEPROMRuntimeManager* tCalibrationManager831x::provideEEPROM(tStatus2& status) { return provide(eeprom_, status); }
 
-void tCalibrationManager831x::createObjects(tPurpose purpose, tStatus2& status) {
-  const auto startMode =
-      purpose == tPurpose::kSession ? tStartMode::kExternalCalibration : tStartMode::kSelfCalibration;
+void tCalibrationManager831x::createObjects(tStartMode startMode, tStatus2& status) {
   provide(eeprom_, status);
   provide(aiRuntime_, status, &caps(), startMode);
   if (caps().aoCaps) provide(aoRuntime_, status, &caps());

@@ -25,7 +25,7 @@ class tCalibrationManager831x final : public tBoardCalibrationManager {
 
   tOwned<iEEPROMCalMap> createMap(const tDeviceCaps& caps, tStatus2& status) const override;
   tEEPROMRuntimeManager* provideEEPROM(tStatus2& status) override;
-  void createObjects(tPurpose purpose, tStatus2& status) override;
+  void createObjects(tStartMode startMode, tStatus2& status) override;
   void destroyObjects() override;
   void runSelfCalibration(tStatus2& status) override;
   void prepareSession(tStatus2& status) override;

@@ -34,9 +34,7 @@ tOwned<iEEPROMCalMap> tCalibrationManager832x::createMap(const tDeviceCaps& /*ca
   return create<tEEPROMCalMap832x>(status, status);
 }
 
-void tCalibrationManager832x::createObjects(tPurpose purpose, tStatus2& status) {
-  const tStartMode startMode =
-      purpose == tPurpose::kSession ? tStartMode::kExternalCalibration : tStartMode::kSelfCalibration;
+void tCalibrationManager832x::createObjects(tStartMode startMode, tStatus2& status) {
   provide(eeprom_, status);
   provide(inputs_, status, &caps(), startMode);
   if (!provide(registers_, status)) return;
