@@ -1,13 +1,7 @@
-#include "emulator/analog/tConverters.h"
-#include "emulator/clockChain.h"
-#include "emulator/tEEPROM.h"
-#include "kvsigr/settings/tADCConfig831xSettings.h"
-#include "kvsigr/settings/tAIChannelConfig831xSettings.h"
+#include "emulator/analog/tAmplifiedConverters.h"
 
 namespace nKVEMU100 {
 namespace {
-
-using namespace nKVSIGR100;
 
 constexpr double kOscillatorHz = 100e6;
 constexpr double kCountsPerOffsetStep = 64.0;
@@ -33,10 +27,9 @@ constexpr tRange kOutputRanges[] = {outputRange(14, 0.1), outputRange(11, 1.0), 
 // The ranges above 10 V go through an attenuator, which has a gain error of its own.
 constexpr bool isAttenuated(const tRange& range) { return range.maximum > 10.0; }
 
-class tConverters831x final : public tConverters {
+class tConverters831x final : public tAmplifiedConverters {
  public:
-  static constexpr std::string_view kPartName = "831x converters";
-  explicit tConverters831x(tBoard& board) : tConverters(board), eeprom_(board.part<tEEPROM>()) {}
+  explicit tConverters831x(tBoard& board) : tAmplifiedConverters(board, kOscillatorHz) {}
 
   std::span<const tRange> inputRanges() const override {
     if (board_.model().name == "PXI-8315") return kInputRanges8315;
@@ -49,8 +42,7 @@ class tConverters831x final : public tConverters {
     const auto rangesFromHere = static_cast<uint32_t>(&inputRanges().back() - &range) + 1;
     const tWords words = wordsOf(n831x::kAIWords, channel, n831x::kAIWords.rangeCount - rangesFromHere);
     const tInputErrors& errors = analog_.inputErrors[channel][range.gainCode];
-    return {range.countsPerVolt * errors.gain * words.gain,
-            (errors.offset + kCountsPerOffsetStep * words.offset) * words.gain};
+    return tTransfer{range.countsPerVolt * errors.gain, errors.offset}.corrected(kCountsPerOffsetStep * words.offset, words.gain);
   }
 
   double outputVolts(uint32_t channel, const tRange& range, int32_t sample) const override {
@@ -58,27 +50,6 @@ class tConverters831x final : public tConverters {
     const tOutputErrors& errors = analog_.outputErrors[channel][range.gainCode];
     const int32_t code = sample >> 8;
     return range.maximum / 10 * ((code + words.offset) * words.gain * kVoltsPerDACCode * errors.gain + errors.offset);
-  }
-
-  tAcquisition planAcquisition(tStatus2& status) const override {
-    const auto adc = board_.committed<tADCConfig831xSettings>(status);
-    const auto record = board_.committed<tAIChannelConfig831xSettings>(status);
-    if (!require(adc && record, kStatusBoardRefusedRequest, status) ||
-        !coverInputs({record->channelEnable, record->internalChannel, record->acCoupling, record->gainCode}, status)) {
-      return {};
-    }
-    const double divider = board_.part<tSampleClocks>().input.divider;
-    tAcquisition acquisition{sampleRateOf(kOscillatorHz, divider * adc->oversamplingRatio, status)};
-    for (uint32_t channel = 0; channel < record->channelEnable.size(); ++channel) {
-      if (!record->channelEnable[channel]) continue;
-      const tRange* range = findRange(inputRanges(), record->gainCode[channel]);
-      if (!require(range != nullptr, kStatusBoardRefusedRequest, status)) return {};
-      const tSignal signal = record->internalChannel[channel]
-                                 ? tSignal{internalVolts(channel, record->internalReferenceMode, status)}
-                                 : terminalSignal(channel, record->acCoupling[channel]);
-      acquisition.inputs.push_back({signal, inputTransfer(channel, *range)});
-    }
-    return acquisition;
   }
 
   void giveTypicalErrors() override {
@@ -101,27 +72,10 @@ class tConverters831x final : public tConverters {
   }
 
  private:
-  struct tWords {
-    double gain;  // 1 for the nominal word
-    double offset;
-  };
-
-  tWords wordsOf(const tWordTable& table, uint32_t channel, uint32_t place) const {
-    const double gainWord = eeprom_.working<uint32_t>(kArea0Base + table.gainOffset(channel, place));
-    const double offsetWord = eeprom_.working<int32_t>(kArea0Base + table.offsetOffset(channel, place));
-    return {gainWord / kUnityGainWord, offsetWord};
+  tAcquisition::tInput planInput(const tInputSetup& setup, tStatus2& status) const override {
+    const double reference = analog_.referenceVolts[setup.channel / 2];
+    return {selectedSignal(setup, reference, kLoopbackGain, status), inputTransfer(setup.channel, setup.range)};
   }
-
-  // 0 is ground, 1 the reference, and the outputs follow.
-  double internalVolts(uint32_t channel, int32_t source, tStatus2& status) const {
-    if (source == 0) return 0.0;
-    if (source == 1) return analog_.referenceVolts[channel / 2];
-    const auto output = static_cast<uint32_t>(source) - 2;
-    if (!require(output < analog_.outputVolts.size(), kStatusBoardRefusedRequest, status)) return 0.0;
-    return analog_.outputVolts[output] * kLoopbackGain;
-  }
-
-  const tEEPROM& eeprom_;
 };
 
 }  // namespace

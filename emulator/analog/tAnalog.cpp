@@ -17,6 +17,13 @@ const tRange& rangeOrThrow(std::span<const tRange> ranges, uint32_t gainCode, bo
   return *range;
 }
 
+double errorPPM(const tTransfer& transfer, const tRange& range) {
+  const auto errorAt = [&](double fraction) {
+    return std::abs(transfer.sampleOf(fraction * range.maximum) / range.countsPerVolt / range.maximum - fraction);
+  };
+  return std::max(errorAt(-kTestFractionOfRange), errorAt(kTestFractionOfRange)) * 1e6;
+}
+
 }  // namespace
 
 tAnalog::tAnalog(tBoard& board)
@@ -47,12 +54,13 @@ double readKnownVoltage(tBoard& board, uint32_t channel, uint32_t gainCode, doub
 }
 
 double worstInputErrorPPM(tBoard& board) {
+  const auto guard = board.lock();
+  const tConverters& converters = convertersOf(board);
   double worst = NAN;
-  for (const tRange& range : convertersOf(board).inputRanges()) {
+  for (const tRange& range : converters.inputRanges()) {
     for (uint32_t channel = 0; channel < board.model().aiChannelCount; ++channel) {
-      for (const double fraction : {-kTestFractionOfRange, kTestFractionOfRange}) {
-        const double reading = readKnownVoltage(board, channel, range.gainCode, fraction * range.maximum);
-        worst = std::fmax(worst, std::abs(reading / range.maximum - fraction) * 1e6);
+      for (const tTransfer& transfer : converters.allInputTransfers(channel, range)) {
+        worst = std::fmax(worst, errorPPM(transfer, range));
       }
     }
   }
@@ -68,7 +76,7 @@ double generateKnownVoltage(tBoard& board, uint32_t channel, uint32_t gainCode, 
 
 double apparentFrequency(tBoard& board, double hertz) {
   const auto guard = board.lock();
-  if (board.model().family == tFamily::k832x) return hertz;  // it has no calibration DAC
+  if (board.getFamily() == tFamily::k832x || board.getFamily() == tFamily::k830x) return hertz;  // no calibration DAC
   const tAnalog& analog = board.part<tAnalog>();
   return hertz * (1 - analog.timebaseSlope * (board.part<tFPGARegisters>().calDACCode - analog.timebaseCode));
 }

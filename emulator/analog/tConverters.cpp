@@ -8,6 +8,20 @@
 #include "kvsigr/settings/tAOChannelConfig831xSettings.h"
 
 namespace nKVEMU100 {
+namespace {
+
+std::vector<double> unitWave(const tSignal& signal, double sampleRate, uint64_t first, size_t count) {
+  const double radiansPerSample = 2 * std::numbers::pi * signal.frequency / sampleRate;
+  auto number = static_cast<double>(first);
+  std::vector<double> wave(count);
+  for (double& value : wave) {
+    value = std::sin(radiansPerSample * number++);
+    if (signal.isSquare) value = std::copysign(1.0, value);
+  }
+  return wave;
+}
+
+}  // namespace
 
 const tRange* findRange(std::span<const tRange> ranges, uint32_t gainCode) {
   const auto found = std::ranges::find(ranges, gainCode, &tRange::gainCode);
@@ -21,16 +35,24 @@ int32_t tTransfer::sampleOf(double volts) const {
 }
 
 void tAcquisition::sample(uint64_t first, std::span<int32_t> aggregates) const {
-  for (size_t slot = 0; slot < inputs.size(); ++slot) {
+  const size_t width = inputs.size();
+  const size_t count = width ? aggregates.size() / width : 0;
+  // The inputs mostly see one waveform, which is then computed once.
+  const tSignal* computed = nullptr;
+  std::vector<double> wave;
+  for (size_t slot = 0; slot < width; ++slot) {
     const auto& [signal, transfer] = inputs[slot];
-    const int32_t level = transfer.sampleOf(signal.dcVolts);
-    const double radiansPerSample = 2 * std::numbers::pi * signal.frequency / sampleRate;
-    auto number = static_cast<double>(first);
-    for (size_t i = slot; i < aggregates.size(); i += inputs.size()) {
-      aggregates[i] =
-          signal.amplitude == 0.0
-              ? level
-              : transfer.sampleOf(signal.dcVolts + signal.amplitude * std::sin(radiansPerSample * number++));
+    if (signal.amplitude == 0.0) {
+      const int32_t level = transfer.sampleOf(signal.dcVolts);
+      for (size_t i = 0; i < count; ++i) aggregates[i * width + slot] = level;
+      continue;
+    }
+    if (!computed || computed->frequency != signal.frequency || computed->isSquare != signal.isSquare) {
+      wave = unitWave(signal, sampleRate, first, count);
+      computed = &signal;
+    }
+    for (size_t i = 0; i < count; ++i) {
+      aggregates[i * width + slot] = transfer.sampleOf(signal.dcVolts + signal.amplitude * wave[i]);
     }
   }
 }
@@ -59,7 +81,7 @@ void tConverters::generate(std::span<const int32_t> aggregate, tStatus2& status)
 
 tSignal tConverters::terminalSignal(uint32_t channel, bool acCoupled) const {
   const tSignal& signal = analog_.terminals.at(channel);
-  return {acCoupled ? 0.0 : signal.dcVolts, signal.amplitude, apparentFrequency(board_, signal.frequency)};
+  return {acCoupled ? 0.0 : signal.dcVolts, signal.amplitude, apparentFrequency(board_, signal.frequency), signal.isSquare};
 }
 
 double tConverters::sampleRateOf(double oscillatorHz, double clocksPerSample, tStatus2& status) const {
@@ -80,6 +102,8 @@ tConverters& convertersOf(tBoard& board) {
   switch (board.model().family) {
     case tFamily::k831x: return converters831xOf(board);
     case tFamily::k832x: return converters832xOf(board);
+    case tFamily::k834x: return converters834xOf(board);
+    case tFamily::k830x: return converters830xOf(board);
     default: return board.part<tConverters>();
   }
 }

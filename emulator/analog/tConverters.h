@@ -20,6 +20,10 @@ struct tTransfer {
 
   // Rounded and saturated.
   int32_t sampleOf(double volts) const;
+  // Behind a correction that adds `offsetCounts` and then multiplies by `gain`.
+  tTransfer corrected(double offsetCounts, double gain) const {
+    return {countsPerVolt * gain, (offset + offsetCounts) * gain};
+  }
 };
 
 // What the committed records make a board acquire.
@@ -47,6 +51,10 @@ class tConverters : public tBoardPart {
   virtual std::span<const tRange> outputRanges() const { return {}; }
   // Both take an element of the lists above. The input is DC coupled.
   virtual tTransfer inputTransfer(uint32_t /*channel*/, const tRange& /*range*/) const { return {}; }
+  // One for each coupling and rate band that a check of the calibration looks at.
+  virtual std::vector<tTransfer> allInputTransfers(uint32_t channel, const tRange& range) const {
+    return {inputTransfer(channel, range)};
+  }
   virtual double outputVolts(uint32_t /*channel*/, const tRange& /*range*/, int32_t /*sample*/) const { return 0.0; }
   // kStatusBoardRefusedRequest when the records are missing, or ask for what the board lacks.
   virtual tAcquisition planAcquisition(tStatus2& status) const;
@@ -70,5 +78,7 @@ class tConverters : public tBoardPart {
 tConverters& convertersOf(tBoard& board);
 tConverters& converters831xOf(tBoard& board);
 tConverters& converters832xOf(tBoard& board);
+tConverters& converters834xOf(tBoard& board);
+tConverters& converters830xOf(tBoard& board);
 
 }  // namespace nKVEMU100
