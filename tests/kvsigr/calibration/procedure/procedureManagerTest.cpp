@@ -96,6 +96,7 @@ class tSweptSession {
     tStatus2 status;
     original_ = bench.storedBytes();
     run(status);
+    EXPECT_OK(status);
     adjusted_ = bench.storedRange(112, 200);
   }
 
@@ -109,7 +110,6 @@ class tSweptSession {
   }
 
   tProcedureBench bench{"USB-8301"};
-  tCalibrationContext step = outputStepOfChannelType(0, {3, 2.95, -3, -2.9});
 
  private:
   void run(tStatus2& status) {
@@ -120,12 +120,13 @@ class tSweptSession {
         manager->getInterface(tClass::of<iCalibrationDataCollector>(), status), status);
     uint32_t handle = 0;
     manager->openExternalCalibration(u"WQ", handle, status);
-    collector->collectCalibrationData(step, status);
+    for (const tCalibrationContext& step : steps_) collector->collectCalibrationData(step, status);
     onFreshStatus(status, [&](tStatus2& local) {
       manager->closeExternalCalibration(status.isFatal() ? 1 : nKVTRM100::kCloseActionKeep, handle, local);
     });
   }
 
+  const tCalibrationContext steps_[2] = {dcOffsetStep(), outputStepOfChannelType(0, {3, 2.95, -3, -2.9})};
   tBytes original_;
   tBytes adjusted_;
 };

@@ -21,6 +21,8 @@ tCalibrationContext toneStep(double volts) {
   return with(referenceStep(kAdjustmentKindAI, volts), kAttributeChannelType, kChannelTypeAI);
 }
 
+tCalibrationContext dcOffsetStep() { return with(toneStep(0), kContextCalibrationType, kCalibrationTypeDCOffset); }
+
 tCalibrationContext rangeStep(double decibels, int32_t coupling, double volts) {
   tCalibrationContext step = with(toneStep(volts), kContextAdjustmentKind, kAdjustmentKindAIGainAndCoupling);
   tStatus2 status;
@@ -54,7 +56,7 @@ int32_t tProcedureBench::adjustAgainstTone(double volts) {
 
 int32_t tProcedureBench::adjustDCOffsets() {
   board.analog().connectAllInputs({});
-  return adjust(with(toneStep(0), kContextCalibrationType, kCalibrationTypeDCOffset));
+  return adjust(dcOffsetStep());
 }
 
 int32_t tProcedureBench::adjustRange(double decibels, int32_t coupling) {

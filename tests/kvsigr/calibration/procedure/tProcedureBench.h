@@ -30,5 +30,6 @@ class tProcedureBench : public tCalibrationBench {
 };
 
 tCalibrationContext toneStep(double volts);
+tCalibrationContext dcOffsetStep();
 tCalibrationContext rangeStep(double decibels, int32_t coupling, double volts);
 tCalibrationContext outputStepOfChannelType(double decibels, const tVector<double>& values);
