@@ -28,7 +28,8 @@ uint32_t placeOf(const tRange& range) {
   return static_cast<uint32_t>(findRange(kFourRanges, range.gainCode) - kFourRanges);
 }
 
-// The part of a typical gain error that is the range's own. It does not drift, and only an external calibration sees it.
+// The part of a typical gain error that is the range's own. It does not drift, and only an external calibration sees
+// it.
 double typicalAmplifierGain(uint32_t channel, const tRange& range) {
   return 1 + (channel % 3 ? 0.001 : -0.0015) * (placeOf(range) + 1);
 }

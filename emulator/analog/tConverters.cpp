@@ -81,7 +81,8 @@ void tConverters::generate(std::span<const int32_t> aggregate, tStatus2& status)
 
 tSignal tConverters::terminalSignal(uint32_t channel, bool acCoupled) const {
   const tSignal& signal = analog_.terminals.at(channel);
-  return {acCoupled ? 0.0 : signal.dcVolts, signal.amplitude, apparentFrequency(board_, signal.frequency), signal.isSquare};
+  return {acCoupled ? 0.0 : signal.dcVolts, signal.amplitude, apparentFrequency(board_, signal.frequency),
+          signal.isSquare};
 }
 
 double tConverters::sampleRateOf(double oscillatorHz, double clocksPerSample, tStatus2& status) const {

@@ -53,9 +53,9 @@ tChannels expandChannels(std::u16string_view text, tStatus2& status) {
 
 // A step holds the attributes of its task under their own ids, beside the entries for the procedure.
 void configureTask(tTask& task, const tCalibrationContext& step, tStatus2& status) {
-  for (const auto& [id, value] : step) {
-    if (nKVACQA100::getAttributeName(id).empty()) continue;
-    task.write({}, id, step.getF64Value(id, status), status);
+  for (const auto& entry : step) {
+    const int32_t id = entry.first;
+    if (!nKVACQA100::getAttributeName(id).empty()) task.write({}, id, step.getF64Value(id, status), status);
   }
 }
 
@@ -64,7 +64,8 @@ std::vector<tLevels> acquireLevels(tTask& task, size_t width, tWeighting weighti
   task.start(status);
   if (status.isFatal()) return {};
   const auto count = std::get<uint64_t>(countValue);
-  std::vector<int32_t> samples(count * width);
+  const auto buffer = std::make_unique_for_overwrite<int32_t[]>(count * width);
+  const std::span samples(buffer.get(), count * width);
   require(task.readRaw(samples, status) == count, kStatusCalibrationMeasurementFailed, status);
   task.uncommit(status);
   return status.isFatal() ? std::vector<tLevels>() : estimateLevels(samples, width, weighting);
@@ -82,7 +83,8 @@ std::vector<double> measureInputs(const tCalibrationContext& step, const tChanne
                                   const nKVRTL120::tDriverProxy& device, tStatus2& status) {
   const bool staysRaw = step.getI32Value(kContextMeasurementKind, status) == kMeasurementKindOffset;
   const tEstimator* estimator = findEstimator(step, status);
-  if (!require(step.getStringValue(kContextTaskFacade, status) == kAITaskFacade, kStatusClassNotFound, status)) return {};
+  if (!require(step.getStringValue(kContextTaskFacade, status) == kAITaskFacade, kStatusClassNotFound, status))
+    return {};
 
   tTask task(device.getDeviceGUID(), device.getHostName(), status);
   for (const std::u16string& channel : channels) task.addChannel(channel, status);

@@ -71,8 +71,8 @@ void checkGainWord(double word, const tResultKey& key, bool isOutput, tStatus2& 
   if (word > 0 && word < kGainWordLimit) return;
   tStatus2 dropped;
   nKVDIAG100::tStatus2Description description;
-  description.addReportItem(kTagChannelName, nKVDIAG100::tIntrinsicTypeReportable<tWString>(tWString(key.channel), dropped),
-                            dropped);
+  description.addReportItem(kTagChannelName,
+                            nKVDIAG100::tIntrinsicTypeReportable<tWString>(tWString(key.channel), dropped), dropped);
   raise(status, isOutput ? kStatusAOGainOutOfLimits : kStatusGainOutOfTolerance, description);
 }
 

@@ -28,7 +28,8 @@ tResultKey keyOfStep(const tCalibrationContext& step, tStatus2& status);
 
 // The points of one item, in the order of their steps: one for an input, two for an output.
 struct tResult {
-  // The device's side: what an input read, or what an output was asked for. Raw counts for an input's offset, else volts.
+  // The device's side: what an input read, or what an output was asked for. Raw counts for an input's offset, else
+  // volts.
   std::vector<double> measured;
   // The true values, in volts.
   std::vector<double> actual;

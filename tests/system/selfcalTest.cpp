@@ -21,6 +21,7 @@ TEST(Selfcal, TheHostCalibratesABoardOfEachFamily) {
       {"PXI-8312", 10, "date = 2024-01-01 00:01:30 UTC\ntemperature = 31.625 C\n"},
       // 48 readings, and no temperature.
       {"QRT-5531", 10, "date = 2024-01-01 00:00:54 UTC\n"},
+      {"PXIe-8346", 20, "date = 2024-01-01 00:00:00 UTC\ntemperature = 31.625 C\n"},
   };
   for (const auto& c : cases) {
     const tHostRun run = runHost(std::string("selfcal ") + c.model);

@@ -37,6 +37,25 @@ TEST(TaskStreams, InputDeliversItsChannelsAtItsRateUntilItsCount) {
   }
 }
 
+TEST(TaskStreams, The834xAnd830xDeliverTheirTerminalsInTheLibrarysScale) {
+  const std::pair<const char*, double> cases[] = {{"PXI-8348", 100},  {"PXI-8345", 204800}, {"PXIe-8349", 48000},
+                                                  {"USB-8301", 1000}, {"USB-8301", 102400}, {"USB-8302", 51200}};
+  for (const auto& [model, rate] : cases) {
+    SCOPED_TRACE(std::string(model) + " at " + std::to_string(rate));
+    tTestTask task(model, {"ai2"});
+    task.board()->part<tAnalog>().terminals[2] = {.amplitude = 5.0, .frequency = rate / 12};
+    task.set(kAttributeSampleRate, rate);
+    tStatus2 status = task.start();
+    std::vector<int32_t> samples(4);
+    task->readRaw(samples, status);
+    ASSERT_OK(status);
+    ASSERT_OK(task.uncommit());
+    const double voltsPerCount = task.get<std::vector<double>>(kAttributeAIScalingCoefficients).at(1);
+    EXPECT_NEAR(samples[1] * voltsPerCount, 2.5, 1e-5);
+    EXPECT_NEAR(samples[3] * voltsPerCount, 5.0, 1e-5);
+  }
+}
+
 TEST(TaskStreams, OutputsTakeTheLastAggregateWhenTheyStart) {
   tTestTask task("PXI-8311", {"ao0", "ao1"});
   task.set(kAttributeAOGain, 0.0);

@@ -56,8 +56,9 @@ TEST(ExternalSession, AnIncompleteOneOnAn8347ListsWhatIsMissing) {
   ASSERT_EQ(bench.adjustRange(20, kCouplingDC), 0);
   ASSERT_EQ(bench.adjustRange(0, kCouplingDC), 0);
   EXPECT_EQ(bench.close(), -201391);
-  EXPECT_EQ(reportOf(bench.status), "166=#100; 83=#100:10045; 166=#6168; 83=20; /; "
-                                    "166=#100; 83=#100:10045; 166=#6168; 83=0; /");
+  EXPECT_EQ(reportOf(bench.status),
+            "166=#100; 83=#100:10045; 166=#6168; 83=20; /; "
+            "166=#100; 83=#100:10045; 166=#6168; 83=0; /");
   EXPECT_EQ(bench.storedBytes(), before);
 
   // The session is over, and the next one has all its steps to do.
@@ -106,7 +107,10 @@ TEST(ExternalSession, OneThatCannotBeKeptSaysSoAndStoresNothing) {
       {"an output range that the model lacks", [](tProcedureBench& b) { b.adjustOutput(-20); }, -200443},
       {"nothing at the terminals", [](tProcedureBench& b) { EXPECT_EQ(b.adjust(toneStep(6.0)), 0); }, -200718},
       {"two equal output levels",
-       [](tProcedureBench& b) { EXPECT_EQ(b.adjust(outputStepOfChannelType(0, {1, 1, 1, 1})), 0); }, -200720},
+       [](tProcedureBench& b) {
+         EXPECT_EQ(b.adjust(outputStepOfChannelType(0, {1, 1, 1, 1})), 0);
+       },
+       -200720},
       {"good inputs, and an output that is out of limits",
        [](tProcedureBench& b) {
          b.board.analog().setOutputErrors({.offset = 0.4});

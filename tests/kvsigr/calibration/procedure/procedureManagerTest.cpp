@@ -1,6 +1,7 @@
 #include "kvacqfu/calibration/iCalibrationDataCollector.h"
 #include "kvacqfu/calibration/procedureClassNames.h"
 #include "kvacqfu/calibration/tTokenManager.h"
+#include "kvtrmpu/tCalibrationRun.h"
 #include "tests/kvsigr/calibration/procedure/tProcedureBench.h"
 
 namespace {
@@ -120,13 +121,13 @@ class tSweptSession {
         manager->getInterface(tClass::of<iCalibrationDataCollector>(), status), status);
     uint32_t handle = 0;
     manager->openExternalCalibration(u"WQ", handle, status);
-    for (const tCalibrationContext& step : steps_) collector->collectCalibrationData(step, status);
+    collector->collectCalibrationData(step_, status);
     onFreshStatus(status, [&](tStatus2& local) {
       manager->closeExternalCalibration(status.isFatal() ? 1 : nKVTRM100::kCloseActionKeep, handle, local);
     });
   }
 
-  const tCalibrationContext steps_[2] = {dcOffsetStep(), outputStepOfChannelType(0, {3, 2.95, -3, -2.9})};
+  const tCalibrationContext step_ = outputStepOfChannelType(0, {3, 2.95, -3, -2.9});
   tBytes original_;
   tBytes adjusted_;
 };
@@ -135,6 +136,20 @@ TEST(ProcedureManager, SurvivesEveryFailureOfASession) {
   tSweptSession session;
   sweepRequestFailures(session.bench.board, std::ref(session));
   sweepAllocationFailures(std::ref(session));
+}
+
+TEST(ProcedureManager, AMeasurementThatFailsAnywhereSaysSo) {
+  tProcedureBench bench("USB-8301");
+  bench.board->stopLogging();
+  tCalibrationContext request = dcOffsetStep();
+  const auto measure = [&](tStatus2& status) {
+    const nKVRTL120::tDriverProxy proxy = bench.board.proxy();
+    nKVTRMP100::tCalibrationRun run(&proxy, status);
+    run.measure(request, status);
+    EXPECT_EQ(run.hasResults(), status.isNotFatal());
+  };
+  sweepRequestFailures(bench.board, measure);
+  sweepAllocationFailures(measure);
 }
 
 }  // namespace
