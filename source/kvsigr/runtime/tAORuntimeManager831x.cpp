@@ -122,8 +122,7 @@ void tAORuntimeManager831x::setDCOutput(uint32_t channel, int32_t code, double s
   gainCode_ = gainCode;
 
   reconfigureOutput(status);
-  writeLevel(code, status);
-  startOutput(status);
+  writeAndStartOutput(code, status);
   stopOutput(status);
 }
 
@@ -150,7 +149,8 @@ void tAORuntimeManager831x::writeLevel(int32_t code, tStatus2& status) {
                 status);
 }
 
-void tAORuntimeManager831x::startOutput(tStatus2& status) {
+void tAORuntimeManager831x::writeAndStartOutput(int32_t code, tStatus2& status) {
+  writeLevel(code, status);
   const auto& stream = stream_.ids;
   for (const uint32_t id : {ids_.dac, ids_.channels, ids_.arbitrator, ids_.eventGenerator, ids_.controller, stream.tap,
                             stream.coordinator, stream.userStream, stream.kernelStream}) {

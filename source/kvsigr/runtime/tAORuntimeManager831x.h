@@ -27,7 +27,8 @@ class tAORuntimeManager831x {
 
   // Generates a block of the 24-bit DAC code, waits for it and stops; the board then holds the level.
   // kStatusMissingCollaborator while the manager is closed. A channel that the model lacks, or a rate outside its
-  // output rates, gives kStatusInvalidInternalArgument and changes nothing.
+  // output rates, gives kStatusInvalidInternalArgument and changes nothing. After a start that failed nothing is
+  // stopped: close the manager, which frees the chain even when it reports an error of its own.
   void setDCOutput(uint32_t channel, int32_t code, double sampleRate, uint32_t gainCode, tStatus2& status);
 
  private:
@@ -43,7 +44,7 @@ class tAORuntimeManager831x {
 
   void reconfigureOutput(tStatus2& status);
   void writeLevel(int32_t code, tStatus2& status);
-  void startOutput(tStatus2& status);
+  void writeAndStartOutput(int32_t code, tStatus2& status);
   void stopOutput(tStatus2& status);
 
   const tDeviceCaps* const caps_;

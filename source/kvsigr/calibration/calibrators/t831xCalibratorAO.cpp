@@ -105,14 +105,14 @@ void t831xCalibrator::adjustAO(uint32_t channel, double level1, double measured1
 
   const double gain = (measured1 - measured2) / (level1 - level2);
   const double offset = measured1 - gain * level1;
-  if (!checkAOOffset(offset, limit, channel, status)) return;
+  // Both before either word is staged: the readings for the next attempt must still be those of nominal words.
+  if (!checkAOOffset(offset, limit, channel, status) || !checkAOGain(gain, limit, channel, status)) return;
 
   progress_.aoAdjusted = false;
   const tRange range{kCoefficientDirectionAO, channel, gainCode};
   const auto factor = static_cast<float>(gainFactorTable[gainCode]);
   const float offsetWord = toCodes(static_cast<float>(-offset * kSingleOutputCodeRatio / factor));
   stageWord(range, kCoefficientOffset, roundToWord(offsetWord), status);
-  if (!checkAOGain(gain, limit, channel, status)) return;
   stageWord(range, kCoefficientGain, roundToWord(static_cast<float>(kNominalGainWord / gain)), status);
   progress_.aoAdjusted = status.isNotFatal();
 }

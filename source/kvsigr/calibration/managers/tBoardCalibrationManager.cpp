@@ -48,14 +48,14 @@ void tBoardCalibrationManager::openExternalCalibration(const tWString& password,
   }
 
   beginSession(password, status);
-  if (status.isFatal()) return destroyObjects();
+  if (status.isFatal()) return destroyRuntimes();
   sessionHandle = token_.get();
-  sessionHasObjects_ = true;
+  sessionHasRuntimes_ = true;
   lastAdjustmentFailed_ = false;
 }
 
 void tBoardCalibrationManager::beginSession(const tWString& password, tStatus2& status) {
-  createObjects(tStartMode::kExternalCalibration, status);
+  createRuntimes(tStartMode::kExternalCalibration, status);
   withEEPROM(status, [&](tEEPROMRuntimeManager& eeprom) {
     if (checkPassword(eeprom, password, status) && token_.acquire(*this, status)) prepareSession(status);
   });
@@ -73,13 +73,13 @@ void tBoardCalibrationManager::closeExternalCalibration(int32_t action, uint32_t
   sessionHandle = kNoToken;
 
   if (requireSession(status)) finishSession(action == nKVTRM100::kCloseActionKeep && !lastAdjustmentFailed_, status);
-  sessionHasObjects_ = false;
+  sessionHasRuntimes_ = false;
   abandonStagedWords(status);
-  destroyObjects();
+  destroyRuntimes();
 }
 
 bool tBoardCalibrationManager::requireSession(tStatus2& status) const {
-  return requireBound(status) && require(sessionHasObjects_, kStatusInvalidInternalArgument, status);
+  return requireBound(status) && require(sessionHasRuntimes_, kStatusInvalidInternalArgument, status);
 }
 
 void tBoardCalibrationManager::abandonStagedWords(tStatus2& status) {
@@ -90,15 +90,15 @@ void tBoardCalibrationManager::selfCalibrate(tStatus2& status) {
   if (!requireBound(status)) return;
   if (!require(isHostLocal(proxy_->getHostName().c_str(), status), kStatusNotAvailable, status)) return;
 
-  if (std::exchange(sessionHasObjects_, false)) {
+  if (std::exchange(sessionHasRuntimes_, false)) {
     // Or the self-calibration would store what the session has adjusted so far.
     abandonStagedWords(status);
   } else {
-    createObjects(tStartMode::kSelfCalibration, status);
+    createRuntimes(tStartMode::kSelfCalibration, status);
   }
   if (status.isNotFatal()) runSelfCalibration(status);
   if (status.isFatal()) abandonStagedWords(status);
-  destroyObjects();
+  destroyRuntimes();
 }
 
 void tBoardCalibrationManager::selectAreaOfKind(uint32_t kind) const {

@@ -9,7 +9,7 @@
 namespace nKVSIGR100 {
 
 // What the managers of the 831x and 832x boards share: the rules of the session, the password, the user string and the
-// dates. A family supplies its calibration objects (runtime managers and calibrator), which exist only during a
+// dates. A family supplies its runtimes (the runtime managers and the calibrator), which exist only during a
 // self-calibration and from the opening of a session to its end. A self-calibration destroys those of a session,
 // which can then only be closed.
 //
@@ -33,13 +33,13 @@ class tBoardCalibrationManager : public tBaseSIGCalibrationManager {
 
  protected:
   virtual tOwned<iEEPROMCalMap> createMap(const tDeviceCaps& caps, tStatus2& status) const = 0;
-  // The EEPROM manager, created when there is none. It stays until destroyObjects. Null on an error.
+  // The EEPROM manager, created when there is none. It stays until destroyRuntimes. Null on an error.
   virtual tEEPROMRuntimeManager* provideEEPROM(tStatus2& status) = 0;
-  // Called only while there are none, though there may be an EEPROM manager. After an error destroyObjects follows.
-  virtual void createObjects(tStartMode startMode, tStatus2& status) = 0;
-  virtual void destroyObjects() = 0;
+  // Called only while there are none, though there may be an EEPROM manager. After an error destroyRuntimes follows.
+  virtual void createRuntimes(tStartMode startMode, tStatus2& status) = 0;
+  virtual void destroyRuntimes() = 0;
 
-  // These are called with the objects present and without an error. For prepareSession the EEPROM runtime is open.
+  // These are called with the runtimes created and without an error. For prepareSession the EEPROM runtime is open.
   virtual void runSelfCalibration(tStatus2& status) = 0;
   virtual void prepareSession(tStatus2& /*status*/) {}
   virtual void finishSession(bool commit, tStatus2& status) = 0;
@@ -54,7 +54,7 @@ class tBoardCalibrationManager : public tBaseSIGCalibrationManager {
   const nKVRTL120::tDriverProxy& proxy() const { return *proxy_; }
   iEEPROMCalMap& map() const { return *map_; }
 
-  // Every adjustment asks first: kStatusInvalidInternalArgument unless a session is open and has its objects.
+  // Every adjustment asks first: kStatusInvalidInternalArgument unless a session is open and has its runtimes.
   bool requireSession(tStatus2& status) const;
   // And reports last how its work ended, before it closes its runtimes.
   void noteAdjustment(const tStatus2& status) { lastAdjustmentFailed_ = status.isFatal(); }
@@ -103,7 +103,7 @@ class tBoardCalibrationManager : public tBaseSIGCalibrationManager {
   tOwned<nKVRTL120::tDriverProxy> proxy_;
   tOwned<iEEPROMCalMap> map_;
   tSessionToken token_;
-  bool sessionHasObjects_ = false;
+  bool sessionHasRuntimes_ = false;
   bool lastAdjustmentFailed_ = false;
 };
 

@@ -22,7 +22,7 @@ tCalibrationManager831x::~tCalibrationManager831x() {
   tStatus2 dropped;
   dropStagedWords(dropped);
   endBoardSession(dropped.clear());
-  destroyObjects();
+  destroyRuntimes();
 }
 
 void tCalibrationManager831x::endBoardSession(tStatus2& status) {
@@ -41,7 +41,7 @@ tOwned<iEEPROMCalMap> tCalibrationManager831x::createMap(const tDeviceCaps& caps
 
 tEEPROMRuntimeManager* tCalibrationManager831x::provideEEPROM(tStatus2& status) { return provide(eeprom_, status); }
 
-void tCalibrationManager831x::createObjects(tStartMode startMode, tStatus2& status) {
+void tCalibrationManager831x::createRuntimes(tStartMode startMode, tStatus2& status) {
   provide(eeprom_, status);
   provide(aiRuntime_, status, &caps(), startMode);
   if (caps().aoCaps) provide(aoRuntime_, status, &caps());
@@ -55,7 +55,7 @@ void tCalibrationManager831x::createObjects(tStartMode startMode, tStatus2& stat
       {eeprom_.get(), fpgaUpdator_.get(), aiRuntime_.get(), aoRuntime_.get(), library_.get(), &map(), &caps()}, status);
 }
 
-void tCalibrationManager831x::destroyObjects() {
+void tCalibrationManager831x::destroyRuntimes() {
   calibrator_.reset();
   library_.reset();
   eeprom_.reset();
@@ -88,7 +88,7 @@ uint32_t tCalibrationManager831x::captureTemperatureWord(tStatus2& status) {
 // The operator measures the outputs before adjusting them, so they run uncorrected from the start of the session.
 void tCalibrationManager831x::prepareSession(tStatus2& status) {
   aoAdjustStarted_ = false;
-  aoAdjusted_ = {};
+  aoAdjustedFlags_ = {};
   if (caps().aoCaps) calibrator_->writeDefaultCoefficients(status);
   calibrator_->clearCalibrationFlags();
 }
@@ -111,41 +111,43 @@ void tCalibrationManager831x::finishSession(bool commit, tStatus2& status) {
 bool tCalibrationManager831x::areAllOutputsAdjusted() const {
   const tFrontEndCodes& codes = *caps().aoCaps->channels->frontEnd->codes;
   for (uint32_t gainCode = 0; gainCode < kFrontEndRangeCount; ++gainCode) {
-    if (codes.validByGainCode[gainCode] && std::ranges::count(aoAdjusted_[gainCode], false) > 0) return false;
+    if (codes.validByGainCode[gainCode] && std::ranges::count(aoAdjustedFlags_[gainCode], false) > 0) return false;
   }
   return true;
 }
 
 template <class Work>
-void tCalibrationManager831x::runAdjustment(tStatus2& status, Work&& work) {
+void tCalibrationManager831x::runAdjustment(bool opensOutputs, tStatus2& status, Work&& work) {
   tCalibrationBracket bracket(proxy(), status);
   bracket.begin();
   if (!requireSession(status)) return noteAdjustment(status);
   withSessionRuntimes(status, [&] {
+    std::optional<tOpenRuntime<tAORuntimeManager831x>> output;
+    if (opensOutputs) output.emplace(*aoRuntime_, status);
     work();
     noteAdjustment(status);
   });
 }
 
 void tCalibrationManager831x::adjustAI(double referenceVolts, tStatus2& status) {
-  if (requireBound(status)) runAdjustment(status, [&] { calibrator_->adjustAI(referenceVolts, status); });
+  if (!requireBound(status)) return;
+  runAdjustment(/*opensOutputs=*/false, status, [&] { calibrator_->adjustAI(referenceVolts, status); });
 }
 
 void tCalibrationManager831x::adjustTimebase(double referenceHertz, tStatus2& status) {
   if (!requireBound(status) || !require(caps().family != kFamily834x, kStatusCalibrationNotSupported, status)) return;
-  runAdjustment(status, [&] { calibrator_->adjustTimebase(referenceHertz, status); });
+  runAdjustment(/*opensOutputs=*/false, status, [&] { calibrator_->adjustTimebase(referenceHertz, status); });
 }
 
 void tCalibrationManager831x::adjustAO(const tAOAdjustment& adjustment, tStatus2& status) {
   if (!requireBound(status) || !require(caps().aoCaps != nullptr, kStatusCalibrationNotSupported, status)) return;
   aoAdjustStarted_ = true;
-  runAdjustment(status, [&] {
-    const tOpenRuntime output(*aoRuntime_, status);
+  runAdjustment(/*opensOutputs=*/true, status, [&] {
     const uint32_t gainCode = checkAOAdjustment(caps(), adjustment, status);
     if (status.isFatal()) return;
     calibrator_->adjustAO(adjustment.channel, adjustment.level1, adjustment.measured1, adjustment.level2,
                           adjustment.measured2, gainCode, status);
-    aoAdjusted_[gainCode][adjustment.channel] = status.isNotFatal();
+    aoAdjustedFlags_[gainCode][adjustment.channel] = status.isNotFatal();
   });
 }
 

@@ -25,8 +25,8 @@ class tCalibrationManager831x final : public tBoardCalibrationManager {
 
   tOwned<iEEPROMCalMap> createMap(const tDeviceCaps& caps, tStatus2& status) const override;
   tEEPROMRuntimeManager* provideEEPROM(tStatus2& status) override;
-  void createObjects(tStartMode startMode, tStatus2& status) override;
-  void destroyObjects() override;
+  void createRuntimes(tStartMode startMode, tStatus2& status) override;
+  void destroyRuntimes() override;
   void runSelfCalibration(tStatus2& status) override;
   void prepareSession(tStatus2& status) override;
   void finishSession(bool commit, tStatus2& status) override;
@@ -35,7 +35,7 @@ class tCalibrationManager831x final : public tBoardCalibrationManager {
   template <class Work>
   void withSessionRuntimes(tStatus2& status, Work&& work);
   template <class Work>
-  void runAdjustment(tStatus2& status, Work&& work);
+  void runAdjustment(bool opensOutputs, tStatus2& status, Work&& work);
   bool areAllOutputsAdjusted() const;
   void commitCalibration(bool external, tStatus2& status);
   uint32_t captureTemperatureWord(tStatus2& status);
@@ -50,7 +50,7 @@ class tCalibrationManager831x final : public tBoardCalibrationManager {
 
   // Of the session. By gain code and channel: the last adjustment that reached the calibrator succeeded.
   bool aoAdjustStarted_ = false;
-  std::array<std::array<bool, kMaximumOutputCount>, kFrontEndRangeCount> aoAdjusted_{};
+  std::array<std::array<bool, kMaximumOutputCount>, kFrontEndRangeCount> aoAdjustedFlags_{};
 };
 
 }  // namespace nKVSIGR100

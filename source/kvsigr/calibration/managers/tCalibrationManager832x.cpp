@@ -34,7 +34,7 @@ tOwned<iEEPROMCalMap> tCalibrationManager832x::createMap(const tDeviceCaps& /*ca
   return create<tEEPROMCalMap832x>(status, status);
 }
 
-void tCalibrationManager832x::createObjects(tStartMode startMode, tStatus2& status) {
+void tCalibrationManager832x::createRuntimes(tStartMode startMode, tStatus2& status) {
   provide(eeprom_, status);
   provide(inputs_, status, &caps(), startMode);
   if (!provide(registers_, status)) return;
@@ -45,7 +45,7 @@ void tCalibrationManager832x::createObjects(tStartMode startMode, tStatus2& stat
                                     status);
 }
 
-void tCalibrationManager832x::destroyObjects() {
+void tCalibrationManager832x::destroyRuntimes() {
   eeprom_.reset();
   inputs_.reset();
   registers_.reset();

@@ -28,8 +28,8 @@ class tCalibrationManager832x final : public tBoardCalibrationManager {
 
   tOwned<iEEPROMCalMap> createMap(const tDeviceCaps& caps, tStatus2& status) const override;
   tEEPROMRuntimeManager* provideEEPROM(tStatus2& status) override { return provide(eeprom_, status); }
-  void createObjects(tStartMode startMode, tStatus2& status) override;
-  void destroyObjects() override;
+  void createRuntimes(tStartMode startMode, tStatus2& status) override;
+  void destroyRuntimes() override;
   void runSelfCalibration(tStatus2& status) override;
   void finishSession(bool commit, tStatus2& status) override;
 

@@ -209,6 +209,26 @@ TEST_F(ExternalCalibration831x, AnOutputStepThatFailsMustBeRepeatedBeforeAnyIsSt
   }
 }
 
+TEST_F(ExternalCalibration831x, ARefusedOutputStepDoesNotSpoilTheReadingsOfTheNextAttempt) {
+  tCalibrationBench& bench = openSession("PXI-8311");
+  // An offset of 0.3 V, which is within its limit, and a gain of 1.2, which is not.
+  ASSERT_EQ(bench.adjust(outputStep(u"1", 0, {-5, -5.7, 5, 6.3})), -200720);
+  adjustAllOutputs(bench);
+  ASSERT_EQ(bench.close(), 0);
+  EXPECT_NEAR(generateKnownVoltage(*bench.board, 1, 8, 5.0), 5.0, 1e-5);
+}
+
+TEST_F(ExternalCalibration831x, AStepWhoseRuntimeFailsToCloseStillCounts) {
+  tCalibrationBench& bench = openSession("PXI-8311");
+  for (const tOutputRange& range : kOutputRanges) EXPECT_EQ(adjustOutput(bench, 0, range), 0);
+  for (const tOutputRange& range : kOutputRanges) {
+    bench.board->failStep(tSupervisorStep::kUncommit);
+    EXPECT_EQ(adjustOutput(bench, 1, range), kStatusBoardFailure);
+  }
+  ASSERT_EQ(bench.close(), 0);
+  EXPECT_NEAR(generateKnownVoltage(*bench.board, 1, 8, 5.0), 5.0, 1e-5);
+}
+
 TEST_F(ExternalCalibration831x, AnIncompleteSessionEndsAndPassesNothingOnToTheNext) {
   tCalibrationBench& bench = openSession("PXI-8311");
   for (const tOutputRange& range : kOutputRanges) EXPECT_EQ(adjustOutput(bench, 0, range), 0);

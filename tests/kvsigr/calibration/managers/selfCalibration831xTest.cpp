@@ -130,6 +130,29 @@ TEST(SelfCalibration831x, ABoardOutOfLimitsKeepsItsStoredWordsAndWorksWithThem) 
   }
 }
 
+TEST(SelfCalibration831x, AnOutputThatFailsToStartIsReportedAndFreedForTheNextRun) {
+  tCalibrationBench bench("PXI-8311");
+  giveTypicalErrors(*bench.board);
+  bench.board.takeLog();
+  ASSERT_EQ(bench.selfCalibrate(), 0);
+  const std::vector<uint32_t> codes = bench.board.takeCodes();
+  const auto write = std::ranges::find(codes, kStreamCommandWrite);
+  const auto stop = std::find(write, codes.end(), nKVRTL100::kPrimitiveControlStop);
+  ASSERT_NE(stop, codes.end());
+  bench.board->stopLogging();
+  const tBytes before = bench.storedBytes();
+
+  for (auto request = write; request != stop; ++request) {
+    SCOPED_TRACE(request - write);
+    const tRuntimeCheck runtimeCheck;
+    bench.board->failRequest(request - codes.begin() + 1);
+    EXPECT_EQ(bench.selfCalibrate(), kStatusBoardFailure);
+    EXPECT_EQ(bench.board->part<tDDS>().userCount(), 0U);
+    EXPECT_EQ(bench.storedBytes(), before);
+  }
+  EXPECT_EQ(bench.selfCalibrate(), 0);
+}
+
 // A whole run makes thousands of requests and allocations, so the failures are spread ever more thinly.
 TEST(SelfCalibration831x, AFailureAnywhereIsReportedAndLeavesNothingBehind) {
   tCalibrationBench bench("PXI-8311");
