@@ -71,7 +71,7 @@ uint32_t chooseInterpolation(double rate, const tTimingCaps& timing) {
   return chooseFactor({rate, timing.rateTolerance}, kHighestInterpolatedRate, kLargestInterpolation);
 }
 
-void chooseInputOversampling(tClockPlan& plan, double rate, const tDeviceCaps& caps) {
+void chooseOversampling(tClockPlan& plan, double rate, const tDeviceCaps& caps) {
   const tOversamplingCaps& bands = *caps.aiCaps->oversampling;
   const tTolerantDouble tolerantRate{rate, caps.timingCaps->rateTolerance};
   plan.lowRateADCMode = tolerantRate <= bands.boundaryRate;

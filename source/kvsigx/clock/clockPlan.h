@@ -60,7 +60,7 @@ uint32_t chooseDecimation(double rate, bool enabled, const nKVSIGR100::tTimingCa
 uint32_t chooseInterpolation(double rate, const nKVSIGR100::tTimingCaps& timing);
 
 // Sets the oversampling ratio and the mode of the input converter.
-void chooseInputOversampling(tClockPlan& plan, double rate, const tDeviceCaps& caps);
+void chooseOversampling(tClockPlan& plan, double rate, const tDeviceCaps& caps);
 
 // Sets the tuning word for a timebase, and the timebase that this word really gives.
 void tuneDDS(tClockPlan& plan, double timebaseFrequency, const nKVSIGR100::tTimingCaps& timing);

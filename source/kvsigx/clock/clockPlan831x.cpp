@@ -27,7 +27,7 @@ double cutForReport(double rate) { return std::floor(rate / kReportedRateStep) *
 
 // The largest power of two by which the timebase can exceed the converter's clock, and at least 1. Only on the USB
 // models may the timebase reach the maximum clock itself.
-uint32_t findLargestDivider(double converterClock, const tDeviceCaps& caps) {
+uint32_t chooseDivider(double converterClock, const tDeviceCaps& caps) {
   const double headroom = caps.timingCaps->maximumClock / converterClock;
   const double limit = caps.isUSB() ? std::floor(headroom) + 1 : std::ceil(headroom);
   uint32_t divider = 1;
@@ -91,7 +91,7 @@ void planOnboardInput(tClockPlan& plan, const tDeviceCaps& caps, double rate, tS
   const tTimingCaps& timing = *caps.timingCaps;
   const tClockDividerCaps& dividers = timing.aiTiming->clockDivider;
   const double converterClock = plan.oversamplingRatio * rate * plan.decimationFactor;
-  plan.clockDivider = std::max<uint32_t>(findLargestDivider(converterClock, caps), dividers.minimum);
+  plan.clockDivider = std::max<uint32_t>(chooseDivider(converterClock, caps), dividers.minimum);
   if (!require(plan.clockDivider <= dividers.maximum * plan.decimationFactor, kStatusUnsupportedSelector, status))
     return;
 
@@ -130,7 +130,7 @@ double getInputSettlingSeconds(const tClockPlan& plan, const tDeviceCaps& caps, 
 void planOnboardOutput(tClockPlan& plan, const tDeviceCaps& caps, double rate, tStatus2& status) {
   const tTimingCaps& timing = *caps.timingCaps;
   const double converterClock = plan.oversamplingRatio * rate;
-  const uint32_t factor = findLargestDivider(converterClock, caps);
+  const uint32_t factor = chooseDivider(converterClock, caps);
   if (!require(factor <= timing.aoTiming->clockDivider.maximum, kStatusUnsupportedSelector, status)) return;
   plan.interpolationFactor = factor;
   useOnboardTimebase(plan, factor * converterClock / timing.timebaseMultiplier, factor, timing);
@@ -156,7 +156,7 @@ void planExternalOutput(tClockPlan& plan, const tDeviceCaps& caps, const tClockD
 
 }  // namespace
 
-double limitSampleRate(double desired, const tInterval& limits, double tolerance, tStatus2& status) {
+double checkSampleRateRange(double desired, const tInterval& limits, double tolerance, tStatus2& status) {
   const tTolerantDouble rate{desired, tolerance};
   if (rate >= limits.minimum && rate <= limits.maximum) return std::clamp(desired, limits.minimum, limits.maximum);
   raise(status, kStatusValueOutOfRange,
@@ -184,7 +184,7 @@ tClockPlan planInputClocks831x(const tDeviceCaps& caps, const tClockDemand& dema
 
   tClockPlan plan{.tuningWord = demand.lastTuningWord,
                   .decimationFactor = chooseDecimation(demand.sampleRate, decimate, *caps.timingCaps)};
-  chooseInputOversampling(plan, demand.sampleRate, caps);
+  chooseOversampling(plan, demand.sampleRate, caps);
   if (demand.timebaseRate) {
     planExternalInput(plan, caps, demand, status);
   } else {

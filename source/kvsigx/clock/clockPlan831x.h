@@ -9,7 +9,7 @@ namespace nKVSIGX100 {
 
 // The rate to plan for a desired one. A rate within the tolerance of a limit becomes that limit, and one further out
 // gives kStatusValueOutOfRange.
-double limitSampleRate(double desired, const tInterval& limits, double tolerance, tStatus2& status);
+double checkSampleRateRange(double desired, const tInterval& limits, double tolerance, tStatus2& status);
 
 // The listed output rate within the list's tolerance of the desired one; kStatusValueOutOfRange with the list
 // otherwise.

@@ -84,7 +84,7 @@ tClockPlan planClocks8322(const tDeviceCaps& caps, const tClockDemand& demand, t
 
   tClockPlan plan{.tuningWord = demand.lastTuningWord,
                   .decimationFactor = chooseDecimation(demand.sampleRate, decimate, timing)};
-  chooseInputOversampling(plan, demand.sampleRate, caps);
+  chooseOversampling(plan, demand.sampleRate, caps);
   planTimebase(plan, caps, demand, status);
   planDelays(plan, caps, demand, status);
   return plan;

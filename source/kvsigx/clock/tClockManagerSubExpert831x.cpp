@@ -155,7 +155,7 @@ void tClockManagerSubExpert831x::coerceRequestedRate(const tClockRequest& reques
   const bool discrete = !isInput() && timing().aoTiming->discreteRateFlag && request.discreteRatesOnly &&
                         !request.sampleClockTimebaseRate.isUserSet();
   const double rate = discrete ? chooseDiscreteRate(desired, *timing().aoTiming, status)
-                               : limitSampleRate(desired, getRateLimits(), timing().rateTolerance, status);
+                               : checkSampleRateRange(desired, getRateLimits(), timing().rateTolerance, status);
   request.sampleRate.setActualValue(rate, status);
 }
 

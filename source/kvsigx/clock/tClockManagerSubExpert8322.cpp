@@ -21,7 +21,10 @@ tClockManagerSubExpert8322::tClockManagerSubExpert8322(const tDeviceContext& con
 void tClockManagerSubExpert8322::configureClocks(const tClockRequest& request, tStatus2& status) {
   if (status.isFatal()) return;
   reconfigurationPending_ = true;
-  const tClockPlan plan = planClocks8322(*caps_, readClockDemand(request, plan_.tuningWord, status), status);
+  tClockDemand demand = readClockDemand(request, plan_.tuningWord, status);
+  // The actual rate may be the last plan's, which rounding can have carried over a threshold.
+  demand.sampleRate = request.sampleRate.desiredValue;
+  const tClockPlan plan = planClocks8322(*caps_, demand, status);
   if (status.isFatal()) return;
 
   plan_ = plan;

@@ -56,7 +56,7 @@ void tAIDeviceExpert831x::verifyDevice(tStatus2& status) {
   const bool decimation = isLowRateDecimationEnabled();
   const uint32_t delayOption = commonTriggerDelayOption(channels(), caps(), status);
   const uint32_t analogTriggerDelay = timingExpert().getAnalogTriggerDelaySamples(decimation, delayOption, status);
-  transfer().configure831x(outcome.format, analogTriggerDelay, status);
+  transfer().configureDataTransfer831x(outcome.format, analogTriggerDelay, status);
   buildChannelSettings(outcome, analogTriggerDelay, status);
   timingExpert().computeTriggerSampleCounts(decimation, delayOption, status);
   finishVerification(status);

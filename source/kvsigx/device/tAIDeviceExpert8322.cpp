@@ -27,7 +27,7 @@ void tAIDeviceExpert8322::verifyDevice(tStatus2& status) {
   verifyTimingAndTriggers(outcome, status);
   timingExpert().computeTriggerSampleCounts(isLowRateDecimationEnabled(), 0, status);
   publishDecimation(status);
-  transfer().configure8322(outcome.format, status);
+  transfer().configureDataTransfer8322(outcome.format, status);
   transfer().publishOnboardBufferSize(taskChannelCount(), status);
   buildChannelSettings(outcome.transferRequest.threshold, status);
   finishVerification(status);

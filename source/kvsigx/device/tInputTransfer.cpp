@@ -46,7 +46,8 @@ void tInputTransfer::checkSizes831x(const tScanFormat& format, tStatus2& status)
   }
 }
 
-void tInputTransfer::configure831x(const tScanFormat& format, uint32_t analogTriggerDelaySamples, tStatus2& status) {
+void tInputTransfer::configureDataTransfer831x(const tScanFormat& format, uint32_t analogTriggerDelaySamples,
+                                               tStatus2& status) {
   if (status.isFatal()) return;
   const uint32_t pretrigger = timing_->getPretriggerSamples();
   const bool isLate =
@@ -64,7 +65,7 @@ void tInputTransfer::configure831x(const tScanFormat& format, uint32_t analogTri
   checkBufferSizeMultiple(timing_->aiBufferSizeMultiple, aiBufferSize.getValue(status), status);
 }
 
-void tInputTransfer::configure8322(const tScanFormat& format, tStatus2& status) {
+void tInputTransfer::configureDataTransfer8322(const tScanFormat& format, tStatus2& status) {
   // Not the actual size, which may be the framework's choice for an earlier multiple.
   checkBufferSizeMultiple(timing_->aiBufferSizeMultiple, aiBufferSize.desiredValue, status);
   if (status.isFatal()) return;

@@ -18,9 +18,9 @@ class tInputTransfer {
 
   // After the timing has been verified. Both check the buffer size, configure the framework's expert, and take its
   // decisions back into the attributes that are at their defaults.
-  void configure831x(const tScanFormat& format, uint32_t analogTriggerDelaySamples, tStatus2& status);
-  void configure8322(const tScanFormat& format, tStatus2& status);
-  // On the 831x, 834x and 830x families, before configure831x.
+  void configureDataTransfer831x(const tScanFormat& format, uint32_t analogTriggerDelaySamples, tStatus2& status);
+  void configureDataTransfer8322(const tScanFormat& format, tStatus2& status);
+  // On the 831x, 834x and 830x families, before configureDataTransfer831x.
   void checkSizes831x(const tScanFormat& format, tStatus2& status);
 
   tAttribute<uint64_t> aiBufferSize{kAttributeAIBufferSize};

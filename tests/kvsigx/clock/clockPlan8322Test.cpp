@@ -51,6 +51,23 @@ TEST(ClockPlan8322, ThresholdsAreTolerant) {
   }
 }
 
+// The first rate is just within the tolerance of 51200, and the rate that its tuning word gives is not.
+TEST(ClockPlan8322, EveryPlanStartsFromTheDesiredRate) {
+  tClockBench bench("PXI-8322XRA");
+  tStatus2 status;
+  ASSERT_EQ(bench.plan(51200.0001909), "");
+  bench.verify(status);
+  EXPECT_EQ(bench.held<tADCConfig8322Settings>().adcMode, kADCModeLowRate);
+  EXPECT_EQ(bench.held<tDDS8322Settings>().tuningWord, 536870915U);
+
+  bench.decimation.enabled = true;
+  ASSERT_EQ(bench.plan(999.999999), "");
+  EXPECT_EQ(bench.sampleRate.actualValue, 1000);
+  bench.decimation.enabled = false;
+  bench.verify(status);
+  EXPECT_STATUS(status, -201001);
+}
+
 TEST(ClockPlan8322, LowRatesAreOutOfRangeWithoutADecimationFilter) {
   tClockBench bench("PXI-8322");
   bench.decimation.enabled = true;
