@@ -54,8 +54,9 @@ inline constexpr std::array<std::string_view, 16> kBackplaneTriggerLines = {
     "PXI_Trig0", "PXI_Trig1", "PXI_Trig2", "PXI_Trig3", "PXI_Trig4", "PXI_Trig5", "PXI_Trig6", "PXI_Trig7",
     "QELM0",     "QELM1",     "QELM2",     "QELM3",     "QELM4",     "QELM5",     "QELM6",     "QELM7"};
 
-// The PXI star trigger lines, for setPreferredTriggerGroupName
+// For setPreferredTriggerGroupName: the PXI star trigger lines, and no preference
 inline constexpr std::string_view kTriggerGroupStar = "RTUSTARx";
+inline constexpr std::string_view kTriggerGroupAny = "";
 
 // As the values of attributes
 inline constexpr std::u16string_view kTerminalNoneW = u"None";

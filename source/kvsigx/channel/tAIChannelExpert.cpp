@@ -187,7 +187,11 @@ void tAIChannelExpert::coerceExcitationCurrent(tStatus2& status) {
   if (requested == 0.0) return;
   const tFrontEndCodes& codes = *channelCaps().frontEnd->codes;
   if (!codes.channelExcitation[getChannelIndex(status)]) return refuseCurrent(requested, std::array{0.0}, status);
-  if (aiExcitationSource.getValue(status) == kExcitationSourceExternal) return;
+  if (aiExcitationSource.getValue(status) == kExcitationSourceExternal) {
+    // An earlier verification may have snapped the current to one of the board's.
+    aiExcitationValue.setActualValue(aiExcitationValue.desiredValue, status);
+    return;
+  }
 
   const tAvailableCurrents available(codes);
   const std::optional<double> nominal = available.findNominal(requested);

@@ -79,9 +79,9 @@ void tEngineTimingExpert::configureSignalExports(tStatus2& status) {
 }
 
 bool tEngineTimingExpert::needsClockPlan() const {
-  if (!sampleRate.applied || clockManager_->isReconfigurationPending()) return true;
-  if (isUSB()) return false;
-  return clocksNeedReconfiguration_ || !allApplied(sampleClockTimebaseRate, syncPulseMinimumDelay, syncPulseDelay);
+  // A USB device takes no timebase rate, but it is the plan that refuses one.
+  if (!allApplied(sampleRate, sampleClockTimebaseRate) || clockManager_->isReconfigurationPending()) return true;
+  return !isUSB() && (clocksNeedReconfiguration_ || !allApplied(syncPulseMinimumDelay, syncPulseDelay));
 }
 
 void tEngineTimingExpert::configureClockManager(tDecimationDecision& decimation, bool discreteRatesOnly,

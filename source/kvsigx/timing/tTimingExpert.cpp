@@ -151,6 +151,7 @@ void tTimingExpert::setOwnTimebaseSource(std::string_view terminal, tStatus2& st
   const bool is834x = context_.caps->family == nKVSIGR100::kFamily834x;
   if (!require(onboard || !synchronized || !is834x, kStatusTimebaseSourceNotAllowed, status)) return;
   timebaseRoute_->setSource(context_.deviceGUID, onboard ? kTerminalOnboardClock : terminal, status);
+  preferStarLines(false, status);
   routing_.externalTimebase = !onboard || (synchronized && !followsReferenceClock_ && !is834x);
 }
 
@@ -160,13 +161,18 @@ void tTimingExpert::setForeignTimebaseSource(const tGUID& supplier, std::string_
       theirs && theirs->timingFeatures.hasDividedTimebase && !timingCaps().timingFeatures.takesTimebaseDirectly;
   timebaseRoute_->setSource(supplier, divided ? kTerminalDividedSampleClockTimebase : terminal, status);
   const nKVSIGR100::tBus bus = context_.caps->bus;
-  if (bus == nKVSIGR100::kBusPXI || bus == nKVSIGR100::kBusPXIExpress) {
-    timebaseRoute_->setPreferredTriggerGroupName(kTriggerGroupStar, status);
-  }
+  preferStarLines(bus == nKVSIGR100::kBusPXI || bus == nKVSIGR100::kBusPXIExpress, status);
 
   routing_.externalTimebase = true;
   if (theirs && theirs->aiTiming) routing_.sourceDeviceAITimingWord = theirs->aiTiming->maximumDecimation;
   if (theirs && theirs->aoTiming) routing_.sourceDeviceDecimationWord = theirs->aoTiming->maximumInterpolation;
+}
+
+// A route keeps its preference from one source to the next.
+void tTimingExpert::preferStarLines(bool preferred, tStatus2& status) {
+  if (!preferred && !prefersStarLines_) return;
+  timebaseRoute_->setPreferredTriggerGroupName(preferred ? kTriggerGroupStar : kTriggerGroupAny, status);
+  if (status.isNotFatal()) prefersStarLines_ = preferred;
 }
 
 void tTimingExpert::checkReferenceClockConflict(tStatus2& status) {

@@ -92,6 +92,7 @@ class tTimingExpert : public virtual nKVEXL200::iTimingExpert {
   void routeTimebase(tStatus2& status);
   void setOwnTimebaseSource(std::string_view terminal, tStatus2& status);
   void setForeignTimebaseSource(const tGUID& supplier, std::string_view terminal, tStatus2& status);
+  void preferStarLines(bool preferred, tStatus2& status);
   void checkReferenceClockConflict(tStatus2& status);
   void routeSyncPulse(tStatus2& status);
 
@@ -100,6 +101,7 @@ class tTimingExpert : public virtual nKVEXL200::iTimingExpert {
   tExpertRoute syncPulseExportRoute_;
   tExpertRoute timebaseRoute_;
   tExpertRoute syncPulseRoute_;
+  bool prefersStarLines_ = false;
 
   // clang-format off
   tAttributeTable attributes_{{

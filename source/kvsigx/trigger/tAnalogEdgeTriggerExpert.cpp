@@ -156,7 +156,7 @@ void tAnalogEdgeTriggerExpert::configureTrigger(tAnalogTrigger& trigger, uint32_
     return;
   }
 
-  tComparatorPlanner planner(trigger, range, comparator_->getCodeCount(), context_.broker);
+  tComparatorPlanner planner(trigger, range, comparator_->getCodeCount());
   planner.checkLevels(status);
   // A channel of another device is left to that device's expert.
   const tResolvedSource source(trigger.getActiveSource(status), context_, status);

@@ -27,9 +27,8 @@ void raiseLimitsInverted(const tAttribute<double>& first, const tAttribute<doubl
 
 }  // namespace
 
-tComparatorPlanner::tComparatorPlanner(tAnalogTrigger& trigger, const tTriggerSourceRange& range, uint32_t codeCount,
-                                       iPrimitiveSettingsBroker* broker)
-    : trigger_(trigger), range_(range), broker_(broker), limits_(getLevelLimits(range, codeCount)) {}
+tComparatorPlanner::tComparatorPlanner(tAnalogTrigger& trigger, const tTriggerSourceRange& range, uint32_t codeCount)
+    : trigger_(trigger), range_(range), limits_(getLevelLimits(range, codeCount)) {}
 
 void tComparatorPlanner::checkLevels(tStatus2& status) {
   falling_ = trigger_.slope.getValue(status) == kSlopeFalling;
@@ -84,12 +83,9 @@ void tComparatorPlanner::reportLevelOutOfRange(tLevel& attribute, tAnalogTrigger
 // Raises an error of its own for a value that lies within the scaled limits although the device's value does not.
 void tComparatorPlanner::explainByScale(tLevel& attribute, const tInterval& allowed, bool inverted,
                                         tStatus2& status) const {
-  auto* facade = castTo<nKVEXL200::iChannelTaskFacade>(broker_);
-  if (!range_.channelExpert || !facade || std::isnan(attribute.desiredValue)) return;
-  auto* outermost = facade->getChannelExpert(range_.channelExpert->getChannelName(), status);
-  if (!outermost) return;
-  tAIChannelExpert::reportScaledRangeError(attribute, attribute.desiredValue, allowed, outermost, limits_, inverted,
-                                           status);
+  if (!range_.channelExpert || std::isnan(attribute.desiredValue)) return;
+  tAIChannelExpert::reportScaledRangeError(attribute, attribute.desiredValue, allowed,
+                                           range_.channelExpert->findOutermostExpert(), limits_, inverted, status);
 }
 
 tComparatorSetting tComparatorPlanner::plan(tStatus2& status) const {

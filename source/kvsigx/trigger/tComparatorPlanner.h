@@ -15,9 +15,7 @@ struct tComparatorSetting {
 // Works out the comparator's setting for one analog trigger. It lives for one verification.
 class tComparatorPlanner {
  public:
-  // The broker may be null; it only serves to explain a refusal.
-  tComparatorPlanner(tAnalogTrigger& trigger, const tTriggerSourceRange& range, uint32_t codeCount,
-                     iPrimitiveSettingsBroker* broker);
+  tComparatorPlanner(tAnalogTrigger& trigger, const tTriggerSourceRange& range, uint32_t codeCount);
 
   // Converts the window's and the edge's levels, whichever kind the trigger is, and refuses the first that the
   // comparator cannot reach.
@@ -37,7 +35,6 @@ class tComparatorPlanner {
 
   tAnalogTrigger& trigger_;
   const tTriggerSourceRange& range_;
-  iPrimitiveSettingsBroker* broker_;
   bool falling_ = false;
 
   // In the units of the input range.

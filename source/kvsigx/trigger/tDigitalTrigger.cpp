@@ -26,6 +26,7 @@ void tDigitalTrigger::verify(const tDeviceContext& context, int32_t type, tStatu
   if (type == kTriggerTypeDigitalEdge) return routeEdge(context, status);
 
   triggerRouteConfigured_ = type == kTriggerTypeNone;
+  bounceOffTriggerGroup(false, status);
   if (triggerRouteConfigured_) {
     triggerRoute_.connect(kTerminalSoftware, role_.destination, status, kSignalModifierNone);
   } else {
@@ -50,7 +51,7 @@ void tDigitalTrigger::routeEdge(const tDeviceContext& context, tStatus2& status)
   usesCounter_ = needsCounter(terminal);
   const bool followsOwnInput =
       isSameDevice(owner, context.deviceGUID) && isSameTerminalName(terminal, kTerminalAIStartTrigger);
-  if (role_.isOutput && !usb && followsOwnInput) triggerRoute_->bounceOffPreferredTriggerGroup(1, status);
+  bounceOffTriggerGroup(role_.isOutput && !usb && followsOwnInput, status);
   triggerRoute_.connect({owner, terminal}, role_.destination, status, modifiers);
   triggerRouteConfigured_ = true;
 }
@@ -63,6 +64,13 @@ void tDigitalTrigger::selectTriggerInput(bool selected, tStatus2& status) {
     selectRoute_.release(status);
   }
   selectRouteConfigured_ = selected;
+}
+
+// A route keeps the flag from one source to the next.
+void tDigitalTrigger::bounceOffTriggerGroup(bool bounces, tStatus2& status) {
+  if (!bounces && !bouncesOffTriggerGroup_) return;
+  triggerRoute_->bounceOffPreferredTriggerGroup(bounces ? 1 : 0, status);
+  if (status.isNotFatal()) bouncesOffTriggerGroup_ = bounces;
 }
 
 bool tDigitalTrigger::needsCounter(std::string_view terminal) const {

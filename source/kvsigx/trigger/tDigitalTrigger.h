@@ -39,6 +39,7 @@ class tDigitalTrigger {
  private:
   void routeEdge(const tDeviceContext& context, tStatus2& status);
   void selectTriggerInput(bool selected, tStatus2& status);
+  void bounceOffTriggerGroup(bool bounces, tStatus2& status);
   bool needsCounter(std::string_view terminal) const;
   void addOperation(const tExpertRoute& route, bool configured, iControlOperationAdder& adder, uint32_t code,
                     tStatus2& status) const;
@@ -48,6 +49,7 @@ class tDigitalTrigger {
   tExpertRoute selectRoute_;
   bool triggerRouteConfigured_ = false;
   bool selectRouteConfigured_ = false;
+  bool bouncesOffTriggerGroup_ = false;
   bool usesCounter_ = false;
 };
 

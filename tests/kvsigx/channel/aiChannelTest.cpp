@@ -1,3 +1,4 @@
+#include "kvsigcaps/tCapsList.h"
 #include "tests/kvsigx/channel/tTestChannel.h"
 
 namespace nKVSIGX100 {
@@ -24,6 +25,12 @@ TEST(AIChannel, KnowsOnlyTheInputsOfItsModel) {
   initializeChannel(expert, bench.context, u"AI7", status.clear());
   EXPECT_EQ(expert.getChannelIndex(status), 7u);
   EXPECT_OK(status);
+
+  tDeviceContext withoutInputs = bench.context;
+  withoutInputs.caps = nKVSIGR100::getCapsByProductID(nKVSIGR100::kProductUSB830xLoader, status);
+  tAIChannelExpert refused;
+  initializeChannel(refused, withoutInputs, u"ai0", status);
+  EXPECT_STATUS(status, -223061);
 }
 
 TEST(AIChannel, AnswersAndExportsItsAttributes) {
@@ -188,6 +195,17 @@ TEST(AIChannel, SnapsTheExcitationCurrentToASourceOfTheModel) {
       EXPECT_EQ(input.get(kAttributeAIExcitationValue), c.actual);
       EXPECT_EQ(input.expert.aiExcitationValue.desiredValue, c.requested);
     }
+  }
+}
+
+TEST(AIChannel, AnExternalSourceHasTheUsersCurrentAlsoAfterASnap) {
+  tTestInput input("PXI-8311");
+  input.set({{kAttributeAIExcitationValue, 0.003}});
+  for (const auto& [source, current] :
+       {std::pair{kExcitationSourceInternal, 0.004}, {kExcitationSourceExternal, 0.003}}) {
+    input.set({{kAttributeAIExcitationSource, source}});
+    EXPECT_TRUE(input.verify().isSuccess());
+    EXPECT_EQ(input.get(kAttributeAIExcitationValue), current);
   }
 }
 

@@ -150,6 +150,9 @@ TEST(TimingExpert, RoutesTheTimebase) {
     ASSERT_EQ(bench.sourceOf("SampleClockTimebase"), test.routed);
     EXPECT_EQ(bench.route("SampleClockTimebase")->preferredTriggerGroup, test.group);
     EXPECT_EQ(bench.expert.hasExternalTimebase(), test.external);
+
+    ASSERT_VERIFIES(bench, {{kAttributeSampleClockTimebaseSource, u"PXI_Trig0"}});
+    EXPECT_EQ(bench.route("SampleClockTimebase")->preferredTriggerGroup, "");
   }
 }
 
@@ -266,6 +269,15 @@ TEST(TimingExpert, PlansTheClocksOnlyAfterAChange) {
   expectPlansOnlyAfterAChange<tInputBench>("PXI-8311", changes);
   expectPlansOnlyAfterAChange<tOutputBench>("PXI-8311", changes);
   expectPlansOnlyAfterAChange<tInputBench>("USB-8301", {changes[0]});
+}
+
+TEST(TimingExpert, AUSBDeviceRefusesATimebaseRateAlsoAfterAPlan) {
+  const auto refuses = [](auto&& bench) {
+    ASSERT_VERIFIES(bench);
+    expectRefusal(bench, {{kAttributeSampleClockTimebaseRate, 26214400.0}}, -200231, "43=#4867");
+  };
+  refuses(tInputBench("USB-8301"));
+  refuses(tOutputBench("USB-8301"));
 }
 
 TEST(TimingExpert, AFailedPlanStaysPending) {

@@ -72,8 +72,12 @@ TEST(DigitalTrigger, RoutesAnOutputsStartTriggerAndIgnoresAnAnalogOne) {
                {{{kAttributeStartTriggerType, kTriggerTypeAnalogEdge}}, "", false, false}});
   EXPECT_TRUE(bench.commitList().starts_with(">ao/SampleClock:1"));
 
-  for (const auto& [source, bounces] : {std::pair{u"/Dev2/ai/StartTrigger", false}, {u"ai/StartTrigger", true}}) {
-    ASSERT_VERIFIES(bench, digitalStart(source));
+  const std::pair<tUserValues, bool> steps[] = {{digitalStart(u"ai/StartTrigger"), true},
+                                                {digitalStart(u"/Dev2/ai/StartTrigger"), false},
+                                                {digitalStart(u"ai/StartTrigger"), true},
+                                                {{{kAttributeStartTriggerType, kTriggerTypeNone}}, false}};
+  for (const auto& [values, bounces] : steps) {
+    ASSERT_VERIFIES(bench, values);
     EXPECT_EQ(bench.route("ao/StartTrigger")->bouncesOffTriggerGroup, bounces);
   }
 }
