@@ -19,6 +19,7 @@ const std::vector<tChoice> kTimingChoices{
     {kAttributeAcquisitionType, {10123, 10178}},
     {kAttributeSamplesPerChannel, {50, 1001}},
     {kAttributeSampleClockTimebaseSource, {u"/Master/SampleClockTimebase", u"OnboardClock"}},
+    {kAttributeSampleClockTimebaseRate, {13107200}},
     {kAttributeReferenceClockSource, {u"PXI_Clk10", u"None"}},
     {kAttributeSyncPulseSource, {u"/Master/SyncPulse", u"SyncPulse"}},
     {kAttributeSyncPulseDelay, {3}},
@@ -123,8 +124,6 @@ std::string editAtRandom(tTestTask& task, const tTestTask::tChannels& channels, 
 
 void expectEditsLeaveNoTrace(const char* model, const tTestTask::tChannels& channels, std::vector<tChoice> choices) {
   choices.insert(choices.end(), kTimingChoices.begin(), kTimingChoices.end());
-  // A USB device looks at the timebase rate only when the sample rate has changed.
-  if (!std::string_view(model).starts_with("USB")) choices.push_back({kAttributeSampleClockTimebaseRate, {13107200}});
   const tTestBoard board(model), master(model, "Master");
   for (unsigned seed = 1; seed <= 25; ++seed) {
     std::mt19937 random(seed);
