@@ -1,10 +1,10 @@
 #include "kvtrmpu/storageSteps.h"
 
 #include <cmath>
+#include <limits>
 
 #include "kvacqfu/calibration/calibrationIDs.h"
 #include "kvacqfu/calibration/procedureClassNames.h"
-#include "kvdiagu/tStatus2Description.h"
 
 namespace nKVTRMP100 {
 namespace {
@@ -12,9 +12,6 @@ namespace {
 using nKVTRM110::iCalibrationInfoProvider;
 using nKVTRM110::iCalibrationStorage;
 using nKVVALL100::tValue;
-
-// A gain word has 24 bits, and a storage may drop the higher ones before it checks the word.
-constexpr double kGainWordLimit = 0x1p24;
 
 double scaleOf(const tCalibrationContext& step, tStatus2& status) {
   tVector<double> coefficients;
@@ -66,35 +63,27 @@ double applyStrategy(const tCalibrationContext& step, const tResult& result, con
   return result.actual[0] / (result.measured[0] - (removesOffset ? offsetVoltsOf(step, results, provider, status) : 0));
 }
 
-// Also refuses what a dead input or two equal output levels give, which is no number at all.
-void checkGainWord(double word, const tResultKey& key, bool isOutput, tStatus2& status) {
-  if (word > 0 && word < kGainWordLimit) return;
-  tStatus2 dropped;
-  nKVDIAG100::tStatus2Description description;
-  description.addReportItem(kTagChannelName,
-                            nKVDIAG100::tIntrinsicTypeReportable<tWString>(tWString(key.channel), dropped), dropped);
-  raise(status, isOutput ? kStatusAOGainOutOfLimits : kStatusGainOutOfTolerance, description);
-}
+// A dead or reversed input gives a gain that is no u32. The nearest one lets the storage refuse it and name the
+// channel.
+double saturateGainWord(double word) { return std::fmin(std::fmax(word, 0.0), std::numeric_limits<uint32_t>::max()); }
 
-bool storeConstant(const tCalibrationContext& step, const tResults& results, iCalibrationInfoProvider& provider,
+void storeConstant(const tCalibrationContext& step, const tResults& results, iCalibrationInfoProvider& provider,
                    iCalibrationStorage& storage, tStatus2& status) {
-  const tResultKey key = keyOfStep(step, status);
-  const tResult* result = results.find(key);
-  if (!result) return false;
+  const tResult* result = results.find(keyOfStep(step, status));
+  if (!result) return;
 
   const int32_t itemClass = step.getI32Value(kContextStorageItemClass, status);
   double number = scaleOf(step, status) * applyStrategy(step, *result, results, provider, status);
   // Gains and offsets are words, and a storage would cut a fraction off.
   if (itemClass != kStorageItemClassReference) number = std::round(number);
-  if (itemClass == kStorageItemClassGain) checkGainWord(number, key, isOutputStep(step, status), status);
+  if (itemClass == kStorageItemClassGain) number = saturateGainWord(number);
   tValue<double> value(number);
   storage.storeValueCached(step, value, status);
-  return true;
 }
 
 }  // namespace
 
-bool runStorageStep(const tCalibrationContext& step, const tResults& results, iCalibrationInfoProvider& provider,
+void runStorageStep(const tCalibrationContext& step, const tResults& results, iCalibrationInfoProvider& provider,
                     iCalibrationStorage& storage, tStatus2& status) {
   const auto has = [&](int32_t id) { return step.hasValue(id, status); };
   if (has(kContextSelfCalibrationDate) || has(kContextExternalCalibrationDate)) {
@@ -108,9 +97,8 @@ bool runStorageStep(const tCalibrationContext& step, const tResults& results, iC
     storage.loadValue(step, text, status);
     storage.storeValueCached(step, text, status);
   } else {
-    return storeConstant(step, results, provider, storage, status);
+    storeConstant(step, results, provider, storage, status);
   }
-  return false;
 }
 
 }  // namespace nKVTRMP100

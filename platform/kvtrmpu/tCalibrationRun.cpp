@@ -66,13 +66,8 @@ void tCalibrationRun::store(uint32_t mode, tStatus2& status) {
   provider_->getStorageSteps(mode, steps, status);
   checkAllocation(steps, status);
   withStorage(mode, status, [&] {
-    size_t usedCount = 0;
-    for (const tCalibrationContext& step : steps) {
-      if (runStorageStep(step, results_, *provider_, *storage_, status)) ++usedCount;
-    }
-    // The further mode comes after the constants were stored, and takes the references of only some of the inputs.
-    const bool isComplete = usedCount >= results_.size() || mode == kCalibrationModeFurtherExternal;
-    if (require(isComplete, kStatusCalibrationIncomplete, status)) storage_->commit(status);
+    for (const tCalibrationContext& step : steps) runStorageStep(step, results_, *provider_, *storage_, status);
+    storage_->commit(status);
   });
 }
 

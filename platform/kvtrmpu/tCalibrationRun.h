@@ -34,9 +34,8 @@ class tCalibrationRun {
   // Runs the steps that the provider lists for the request, and holds their results. A request for which it lists none
   // gives kStatusCalibrationNotSupported.
   void measure(const tCalibrationContext& request, tStatus2& status);
-  bool hasResults() const { return results_.size() != 0; }
-  // Runs the storage steps of the mode, and commits unless one of them failed. A constant that was measured but has
-  // no storage step gives kStatusCalibrationIncomplete.
+  bool hasResults() const { return !results_.empty(); }
+  // Runs the storage steps of the mode, and commits unless one of them failed.
   void store(uint32_t mode, tStatus2& status);
   void restoreExternalCalibration(tStatus2& status);
 

@@ -4,12 +4,8 @@
 
 namespace nKVTRMP100 {
 
-bool isOutputStep(const tCalibrationContext& step, tStatus2& status) {
-  return step.hasValue(kAttributeAORangeHigh, status);
-}
-
 tResultKey keyOfStep(const tCalibrationContext& step, tStatus2& status) {
-  const bool isOutput = isOutputStep(step, status);
+  const bool isOutput = step.hasValue(kAttributeAORangeHigh, status);
   tResultKey key{.channel = std::u16string(step.getStringValue(kContextChannels, status)),
                  .itemKind = step.getI32Value(kContextItemKind, status),
                  .rangeLow = step.getF64Value(isOutput ? kAttributeAORangeLow : kAttributeAIRangeLow, status),

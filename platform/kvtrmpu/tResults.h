@@ -20,9 +20,6 @@ struct tResultKey {
   bool operator==(const tResultKey&) const = default;
 };
 
-// Whether the step has the range of an output, and not that of an input.
-bool isOutputStep(const tCalibrationContext& step, tStatus2& status);
-
 // The key's channel is the step's text as it stands, which may be a run of channels.
 tResultKey keyOfStep(const tCalibrationContext& step, tStatus2& status);
 
@@ -44,7 +41,7 @@ class tResults {
   // The newer results replace those with the same keys.
   void update(const tResults& newer);
 
-  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
 
  private:
   std::vector<std::pair<tResultKey, tResult>> entries_;

@@ -42,6 +42,7 @@ class tEEPROMImageCache {
 
   // These pass the image by.
   void writeDeviceBytes(uint32_t address, uint32_t count, const uint8_t* data, uint32_t writeThrough, tStatus2& status);
+  void dropStagedBytes(tStatus2& status) { device_.commitEEPROM(status); }
   void enableWrites(tStatus2& status) { device_.writeEnableEEPROM(status); }
 
  private:

@@ -9,6 +9,12 @@ namespace nKVSIGR100 {
 
 using nKVTRM100::tCodeUnits;
 
+tSIGLumaboxCalibrationManager::~tSIGLumaboxCalibrationManager() {
+  framework_.reset();
+  tStatus2 dropped;
+  restoreOutputs(dropped);
+}
+
 void tSIGLumaboxCalibrationManager::initialize(const nKVRTL120::tDriverProxy& proxy, tStatus2& status) {
   const tDeviceCaps* caps = readDeviceCaps(proxy, status);
   if (!caps) return;
@@ -34,16 +40,32 @@ void tSIGLumaboxCalibrationManager::openExternalCalibration(const tWString& pass
   if (hasOutputs_ && status.isNotFatal()) resetOutputs(status);
 }
 
+tLumaboxEEPROMRuntimeManager* tSIGLumaboxCalibrationManager::findEEPROM(tStatus2& status) const {
+  tObject* storage = driverClient_->getInterface(tClass::of<nKVTRM110::iCalibrationStorage>(), status);
+  return castTo<tLumaboxEEPROMRuntimeManager>(storage, status);
+}
+
 // The user measures the outputs with a meter, and must see them uncorrected.
 void tSIGLumaboxCalibrationManager::resetOutputs(tStatus2& status) {
-  tObject* storage = driverClient_->getInterface(tClass::of<nKVTRM110::iCalibrationStorage>(), status);
-  if (auto* eeprom = castTo<tLumaboxEEPROMRuntimeManager>(storage, status)) eeprom->resetAOCoefficients(status);
+  auto* eeprom = findEEPROM(status);
+  if (!eeprom) return;
+  // Also after a reset that fails halfway.
+  outputsMayBeNominal_ = true;
+  eeprom->resetAOCoefficients(status);
+}
+
+// A session that commits nothing would leave the outputs uncorrected until the device is unplugged.
+void tSIGLumaboxCalibrationManager::restoreOutputs(tStatus2& status) {
+  if (!outputsMayBeNominal_) return;
+  if (auto* eeprom = findEEPROM(status)) eeprom->restoreAOCoefficients(status);
+  outputsMayBeNominal_ = status.isFatal();
 }
 
 void tSIGLumaboxCalibrationManager::closeExternalCalibration(int32_t action, uint32_t& /*sessionHandle*/,
                                                              tStatus2& status) {
   if (!isReady(status)) return;
   onFreshStatus(status, [&](tStatus2& local) { framework_->closeExternalCalibration(action, sessionHandle_, local); });
+  onFreshStatus(status, [&](tStatus2& local) { restoreOutputs(local); });
 }
 
 tHBTimeAbsolute tSIGLumaboxCalibrationManager::getCalibrationDate(uint32_t kind, tStatus2& status) {

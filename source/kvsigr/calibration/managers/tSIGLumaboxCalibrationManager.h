@@ -5,11 +5,14 @@
 
 namespace nKVSIGR100 {
 
+class tLumaboxEEPROMRuntimeManager;
+
 // The calibration of a USB device: the framework's generic manager, behind a wrapper that gives the outputs their
-// nominal coefficients when a session opens. Until initialize has succeeded, every operation gives
+// nominal coefficients for as long as a session is open. Until initialize has succeeded, every operation gives
 // kStatusMissingCollaborator.
 class tSIGLumaboxCalibrationManager final : public virtual nKVTRM110::iCalibrationManager {
   KV_CLASS(nKVSIGR100::tSIGLumaboxCalibrationManager, nKVTRM110::iCalibrationManager);
+  ~tSIGLumaboxCalibrationManager() override;
 
   // The session's handle stays in this manager; the caller's is neither read nor written. When the outputs cannot be
   // reset, the session is open in spite of the error.
@@ -31,13 +34,16 @@ class tSIGLumaboxCalibrationManager final : public virtual nKVTRM110::iCalibrati
 
  private:
   bool isReady(tStatus2& status) const { return require(framework_ != nullptr, kStatusMissingCollaborator, status); }
+  tLumaboxEEPROMRuntimeManager* findEEPROM(tStatus2& status) const;
   void resetOutputs(tStatus2& status);
+  void restoreOutputs(tStatus2& status);
 
   // A second client of the device, for its calibration storage. It outlives the framework's manager.
   tInstance<nKVRTL120::iDriverClient> driverClient_;
   tInstance<nKVTRM110::iCalibrationManager> framework_;
   uint32_t sessionHandle_ = 0;
   bool hasOutputs_ = false;
+  bool outputsMayBeNominal_ = false;
 };
 
 }  // namespace nKVSIGR100

@@ -95,6 +95,8 @@ void tLumaboxCalInfoProvider::getAOAdjustmentSteps(const tCalibrationContext& re
   const double decibels = request.getF64Value(kAttributeAOGain, status);
   require(!std::isnan(decibels), kStatusAdjustmentGainNotSupported, status);
   const uint32_t gainCode = tFrontEndCaps::decibelsToGainCode(decibels, status);
+  // Only the ranges that the model offers have a storage step, so the adjustment of another would be lost.
+  require(outputs().frontEnd->codes->validByGainCode[gainCode], kStatusAdjustmentGainNotSupported, status);
   if (!require(volts.size() >= std::size(kAOValues), kStatusValueOutOfRange, status)) return;
   for (const tAOValue& value : kAOValues) {
     require(!std::isnan(volts[value.index]), kStatusReferenceVoltageOutOfRange, status);

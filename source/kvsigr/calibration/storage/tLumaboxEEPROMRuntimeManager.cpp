@@ -29,6 +29,12 @@ void tLumaboxEEPROMRuntimeManager::resetAOCoefficients(tStatus2& status) {
   }
 }
 
+void tLumaboxEEPROMRuntimeManager::restoreAOCoefficients(tStatus2& status) {
+  if (!requireDevice(status)) return;
+  const tOpenRuntime runtime(*this, status);
+  cache().dropStagedBytes(status);
+}
+
 void tLumaboxEEPROMRuntimeManager::stageAOWord(uint32_t coefficient, uint32_t channel, uint32_t word,
                                                tStatus2& status) {
   const uint32_t address = calMap_.getCoefficientAddress(kCoefficientDirectionAO, coefficient, channel, kGainCode0dB,

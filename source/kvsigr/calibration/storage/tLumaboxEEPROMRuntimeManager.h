@@ -28,6 +28,8 @@ class tLumaboxEEPROMRuntimeManager final : public tCachedEEPROMRuntimeManager {
   // Has the outputs work with their nominal words until the next commit, without storing those. Leaves the manager
   // closed, and loses what it had not committed. Does nothing on a model without outputs.
   void resetAOCoefficients(tStatus2& status);
+  // Has them work with their stored words again, and stores nothing. Likewise leaves the manager closed.
+  void restoreAOCoefficients(tStatus2& status);
 
  private:
   void initializeFromDevice(const nKVRTL120::tDriverProxy& proxy, tStatus2& status);

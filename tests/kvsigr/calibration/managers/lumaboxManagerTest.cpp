@@ -153,6 +153,43 @@ TEST_F(LumaboxManager, GivesTheOutputItsNominalWordsOnceASessionIsOpen) {
   EXPECT_EQ(eeprom.storedBytes(), stored);
 }
 
+// The spy commits nothing, like a framework whose session is discarded or fails.
+TEST_F(LumaboxManager, GivesTheOutputItsStoredWordsBackHoweverTheSessionEnds) {
+  constexpr int32_t kFailure = kStatusGenericFailure;
+  const struct {
+    const char* what;
+    std::optional<int32_t> action;
+    int32_t frameworkCode = 0;
+    bool boardFails = false;
+  } cases[] = {{"discarded", 1},
+               {"kept", 0},
+               {"refused by the framework", 0, kFailure},
+               {"never closed", std::nullopt},
+               {"the board fails at the close", 1, 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const tTestBoard board("USB-8301");
+    auto& eeprom = board->part<tEEPROM>();
+    eeprom.store<uint32_t>(kOutputGainAddress, 8400000);
+    const auto stored = eeprom.storedBytes();
+    frameworkResult = 0;
+    auto manager = makeManager(board.proxy(), status.clear());
+    manager->openExternalCalibration(u"pw", handle, status);
+    ASSERT_NE(eeprom.workingCopy(), stored);
+
+    if (c.action) {
+      frameworkResult = c.frameworkCode;
+      if (c.boardFails) board->failRequestWithCode(270, kFailure);
+      manager->closeExternalCalibration(*c.action, handle, status);
+      EXPECT_STATUS(status, c.boardFails ? kFailure : c.frameworkCode);
+      EXPECT_EQ(eeprom.workingCopy() == stored, !c.boardFails);
+    }
+    manager.reset();
+    EXPECT_EQ(eeprom.workingCopy(), stored);
+    EXPECT_EQ(eeprom.storedBytes(), stored);
+  }
+}
+
 TEST_F(LumaboxManager, LeavesTheSessionOpenWhenTheOutputCannotBeReset) {
   const tTestBoard board("USB-8301");
   const auto manager = makeManager(board.proxy(), status);

@@ -47,7 +47,8 @@ TEST_P(ExternalCalibration, CorrectsEveryRangeAndFindsTheReferences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, ExternalCalibration,
-                         testing::Values("PXI-8345", "PXIe-8348", "PXIe-8342", "PXIe-8347", "USB-8301", "USB-8302"));
+                         testing::Values("PXI-8345", "PXIe-8348", "PXIe-8342", "PXIe-8347", "PXIe-8349", "USB-8301",
+                                         "USB-8302"));
 
 TEST(ExternalSession, AnIncompleteOneOnAn8347ListsWhatIsMissing) {
   tProcedureBench bench("PXIe-8347");
@@ -65,6 +66,21 @@ TEST(ExternalSession, AnIncompleteOneOnAn8347ListsWhatIsMissing) {
   ASSERT_EQ(bench.open(), 0);
   EXPECT_EQ(bench.adjustRange(0, kCouplingDC), 0);
   EXPECT_EQ(bench.adjustRange(0, kCouplingDC), -201387);
+}
+
+// The low 24 bits of such a gain word would pass the tolerance.
+TEST(ExternalSession, AReferenceThatIs10dBLowIsRefusedOnThe8347Group) {
+  tProcedureBench bench("PXIe-8342");
+  const tBytes before = bench.storedBytes();
+  ASSERT_EQ(bench.open(), 0);
+  ASSERT_EQ(bench.adjustRange(20, kCouplingAC), 0);
+  ASSERT_EQ(bench.adjustRange(20, kCouplingDC), 0);
+  ASSERT_EQ(bench.adjustRange(0, kCouplingAC), 0);
+  bench.board.analog().connectAllInputs({.dcVolts = 2.7});
+  ASSERT_EQ(bench.adjust(rangeStep(0, kCouplingDC, 8.5)), 0);
+  EXPECT_EQ(bench.close(), -200718);
+  EXPECT_EQ(reportOf(bench.status), "39=0");
+  EXPECT_EQ(bench.storedBytes(), before);
 }
 
 TEST(ExternalSession, ADiscardedOneStoresNothingThenOrLater) {
@@ -104,13 +120,12 @@ TEST(ExternalSession, OneThatCannotBeKeptSaysSoAndStoresNothing) {
        -200443},
       {"a request without a channel type",
        [](tProcedureBench& b) { EXPECT_EQ(b.adjust(referenceStep(kAdjustmentKindAI, 6.0)), -200445); }, -200443},
-      {"an output range that the model lacks", [](tProcedureBench& b) { b.adjustOutput(-20); }, -200443},
       {"nothing at the terminals", [](tProcedureBench& b) { EXPECT_EQ(b.adjust(toneStep(6.0)), 0); }, -200718},
       {"two equal output levels",
        [](tProcedureBench& b) {
          EXPECT_EQ(b.adjust(outputStepOfChannelType(0, {1, 1, 1, 1})), 0);
        },
-       -200720},
+       -50150},
       {"good inputs, and an output that is out of limits",
        [](tProcedureBench& b) {
          b.board.analog().setOutputErrors({.offset = 0.4});

@@ -86,10 +86,10 @@ TEST(SelfCalibration834x, ABoardOutOfLimitsStoresNothing) {
   } cases[] = {
       {kTessera, [](tProcedureBench& b) { b.board.analog().inputErrors[15][8].gain = 0.8; }, -200718, "39=15"},
       {kTessera, [](tProcedureBench& b) { b.board.analog().inputErrors[9][8].offset = 11e6; }, -200717, "39=9"},
-      {kTessera, [](tProcedureBench& b) { b.board.analog().inputErrors[3][8].gain = 0; }, -200718, "0=ai3"},
+      {kTessera, [](tProcedureBench& b) { b.board.analog().inputErrors[3][8].gain = 0; }, -200718, "39=3"},
       {kTessera, [](tProcedureBench& b) { b.eeprom().store(1624, 2.8F); }, -200437, ""},
       // The low 24 bits of this input's word would pass for a nominal one.
-      {k8342, [](tProcedureBench& b) { b.board.analog().inputErrors[2][8].gain = 1.0 / 3; }, -200718, "0=ai2"},
+      {k8342, [](tProcedureBench& b) { b.board.analog().inputErrors[2][8].gain = 1.0 / 3; }, -200718, "39=2"},
   };
   for (const auto& c : cases) {
     tProcedureBench bench(c.model);

@@ -69,8 +69,8 @@ int32_t tProcedureBench::adjustRange(double decibels, int32_t coupling) {
   return adjust(rangeStep(decibels, coupling, volts));
 }
 
-int32_t tProcedureBench::adjustOutput(double decibels) {
-  return adjust(outputStepOfChannelType(decibels, {3.0, generate(3.0), -1.0, generate(-1.0)}));
+int32_t tProcedureBench::adjustOutput() {
+  return adjust(outputStepOfChannelType(0, {3.0, generate(3.0), -1.0, generate(-1.0)}));
 }
 
 int32_t tProcedureBench::adjustEverything() {

@@ -19,7 +19,7 @@ class tProcedureBench : public tCalibrationBench {
   int32_t adjustDCOffsets();
   int32_t adjustRange(double decibels, int32_t coupling);
   // Generates two levels with a task, reads them with an exact meter, and passes that on.
-  int32_t adjustOutput(double decibels = 0);
+  int32_t adjustOutput();
   // Every adjustment of the model. Answers the first error.
   int32_t adjustEverything();
 

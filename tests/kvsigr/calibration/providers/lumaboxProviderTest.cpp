@@ -101,6 +101,7 @@ TEST(LumaboxProvider, RefusesRequestsButCountsARefusedAdjustment) {
       {outputAdjustment(0, {1, 2, 3}), -200077, true},
       {outputAdjustment(0, {NAN, 2, 3, 4}), -200153, true},
       {outputAdjustment(NAN, {1, 2, 3, 4}), -200749, true},
+      {outputAdjustment(-20, {1, 2, 3, 4}), -200749, true},
       {outputAdjustment(5, {1, 2, 3, 4}), -223092, true},
       {{{10757, 14830}, {6271, 10102}, {280, 0.0}}, -50150, true},
       {{{10757, 14830}, {6271, 10101}}, -50003},
