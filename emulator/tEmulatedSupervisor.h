@@ -7,8 +7,8 @@ namespace nKVEMU100 {
 
 // The supervisor of a primitive of an emulated board, which it finds through its record's device. As it stands it is
 // the plain one: it takes the common control codes and shows its record to the board's parts (tBoard::committed). One
-// with behaviour overrides serve, and takes its place in supervisorRegistrations.cpp. Both hooks run under the board's
-// lock.
+// with behaviour overrides serve, and takes its place in emulator/supervisors/registrations.cpp. Both hooks run under
+// the board's lock.
 class tEmulatedSupervisor : public nKVRTL100::iPrimitiveSupervisor {
   KV_CLASS(nKVEMU100::tEmulatedSupervisor, iPrimitiveSupervisor);
   void initialize(const nKVRTL100::iPrimitiveSettings* settings, const nKVRTL100::tPrimitiveContext* context,

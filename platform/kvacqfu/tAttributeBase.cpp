@@ -1,6 +1,6 @@
 #include "kvacqfu/tAttributeBase.h"
 
-#include "kvacqfu/experts/iPrimitiveSettingsBroker.h"
+#include "kvacqfu/iPrimitiveSettingsBroker.h"
 #include "kvdiagu/tStatus2Description.h"
 
 namespace nKVEXL200 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kvacqfu/experts/iControlProviderExpert.h"
-#include "kvacqfu/experts/iPrimitiveSettingsBroker.h"
 #include "kvacqfu/experts/iTerminalProviderExpert.h"
+#include "kvacqfu/iPrimitiveSettingsBroker.h"
 #include "kvstrmu/tDMAConfigParamBlock.h"
 
 namespace nKVSTRMDX100 {

@@ -2,8 +2,8 @@
 
 #include "emulator/analog/tAnalog.h"
 #include "emulator/clockChain.h"
-#include "emulator/networkPair.h"
-#include "emulator/streams.h"
+#include "emulator/supervisors/networkPair.h"
+#include "emulator/supervisors/streams.h"
 #include "kvoslu/tVirtualClock.h"
 #include "kvsigcaps/tCapsList.h"
 #include "kvstrmu/dmaPrimitiveSettings.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kvacqfu/attributeIDs.h"
-#include "kvacqfu/experts/iPrimitiveSettingsBroker.h"
+#include "kvacqfu/iPrimitiveSettingsBroker.h"
 
 namespace nKVEXL200 {
 

@@ -3,8 +3,8 @@
 // The names of the framework and of the runtime side that every expert uses.
 
 #include "kvacqfu/experts/iControlProviderExpert.h"
-#include "kvacqfu/experts/iPrimitiveSettingsBroker.h"
 #include "kvacqfu/iAttributeProvider.h"
+#include "kvacqfu/iPrimitiveSettingsBroker.h"
 #include "kvacqfu/tAttribute.h"
 #include "kvsigcaps/tDeviceCaps.h"
 #include "kvsigcaps/tTolerantDouble.h"

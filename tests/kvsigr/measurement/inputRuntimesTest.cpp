@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "emulator/controllers.h"
+#include "emulator/supervisors/controllers.h"
 #include "kvsigr/runtime/tAIRuntimeManager831x.h"
 #include "kvsigr/runtime/tAIRuntimeManager832x.h"
 #include "tests/support/tMeasurementBoard.h"

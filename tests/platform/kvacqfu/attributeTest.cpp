@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "kvacqfu/attributeAccess.h"
-#include "kvacqfu/experts/iPrimitiveSettingsBroker.h"
+#include "kvacqfu/iPrimitiveSettingsBroker.h"
 #include "kvacqfu/tAttribute.h"
 #include "kvobmu/tObjectStream.h"
 #include "tests/support/status.h"

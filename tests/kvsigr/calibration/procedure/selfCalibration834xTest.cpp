@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "emulator/controllers.h"
 #include "emulator/factoryContents.h"
+#include "emulator/supervisors/controllers.h"
 #include "emulator/tFPGARegisters.h"
 #include "tests/kvsigr/calibration/procedure/tProcedureBench.h"
 #include "tests/support/tTestTask.h"

@@ -1,4 +1,4 @@
-#include "emulator/tRemotingSupervisor.h"
+#include "emulator/supervisors/tRemotingSupervisor.h"
 
 #include "kvsigr/settings/tRemotingCalibrationManagerSettings.h"
 

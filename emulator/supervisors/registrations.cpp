@@ -1,12 +1,12 @@
 #include "emulator/clockChain.h"
-#include "emulator/controllers.h"
 #include "emulator/faults.h"
-#include "emulator/networkPair.h"
-#include "emulator/streams.h"
+#include "emulator/supervisors/controllers.h"
+#include "emulator/supervisors/networkPair.h"
+#include "emulator/supervisors/streams.h"
+#include "emulator/supervisors/tRemotingSupervisor.h"
 #include "emulator/tEmulatedSupervisor.h"
 #include "emulator/tFPGARegisters.h"
 #include "emulator/tPartSupervisor.h"
-#include "emulator/tRemotingSupervisor.h"
 
 namespace nKVEMU100 {
 namespace {

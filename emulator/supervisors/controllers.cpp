@@ -1,4 +1,4 @@
-#include "emulator/controllers.h"
+#include "emulator/supervisors/controllers.h"
 
 #include "emulator/analog/tConverters.h"
 

@@ -1,9 +1,9 @@
-#include "emulator/streams.h"
+#include "emulator/supervisors/streams.h"
 
 #include <cstdio>
 
 #include "emulator/analog/tConverters.h"
-#include "emulator/controllers.h"
+#include "emulator/supervisors/controllers.h"
 #include "kvstrmu/tDMATransferSettings.h"
 
 namespace nKVEMU100 {

@@ -1,4 +1,4 @@
-#include "emulator/networkPair.h"
+#include "emulator/supervisors/networkPair.h"
 
 #include <map>
 #include <mutex>
