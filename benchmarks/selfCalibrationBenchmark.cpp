@@ -17,7 +17,6 @@ void selfCalibratePXI8312(benchmark::State& state) {
   const tVirtualClock clock;
   tStatus2 status;
   const nKVEMU100::tPluggedBoard board("Dev1", "PXI-8312", status);
-  board->stopLogging();
   nKVEMU100::giveTypicalErrors(*board);
   const nHost::tBoardCalibration calibration(*board, status);
   if (status.isFatal()) return state.SkipWithError(statusCodeName(status.getCode()));

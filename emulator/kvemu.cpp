@@ -7,7 +7,6 @@ int32_t kvemuAddBoard(const char* device, const char* model) {
   tStatus2 status;
   nKVEMU100::tPluggedBoard board(device, model, status);
   if (status.isFatal()) return status.getCode();
-  board->stopLogging();
 
   // Made after the first board was installed, and so destroyed while the configuration still exists.
   static std::mutex mutex;

@@ -89,6 +89,16 @@ bool tBoard::readCommitted(std::string_view className, nKVOBM100::iExternalizabl
   return status.isNotFatal();
 }
 
+void tBoard::startLogging() {
+  const auto guard = lock();
+  logging_ = true;
+}
+
+void tBoard::stopLogging() {
+  const auto guard = lock();
+  logging_ = false;
+}
+
 std::vector<tRequest> tBoard::log() const {
   const auto guard = lock();
   return log_;
@@ -97,11 +107,6 @@ std::vector<tRequest> tBoard::log() const {
 void tBoard::clearLog() {
   const auto guard = lock();
   log_.clear();
-}
-
-void tBoard::stopLogging() {
-  const auto guard = lock();
-  logging_ = false;
 }
 
 void tBoard::failRequest(uint64_t n, int32_t error) {

@@ -79,11 +79,14 @@ class tBoard final : public nKVRTL120::iDeviceDriver {
   }
   void keepCommitted(const nKVRTL100::iPrimitiveSettings& record, tStatus2& status);
 
-  // Every request since the last clearLog, failed ones too, in the order of arrival.
-  std::vector<tRequest> log() const;
-  void clearLog();
+  // A board keeps no log until it is asked to, and only tests may ask: the blocks are kept as they are, with any
+  // password that is read from the EEPROM or written to it.
+  void startLogging();
   // For long runs, in which the log would grow without end.
   void stopLogging();
+  // Every logged request since the last clearLog, failed ones too, in the order of arrival.
+  std::vector<tRequest> log() const;
+  void clearLog();
 
   // One failure can be waiting at a time. It happens once, and what fails has no effect on the board. A warning is
   // reported beside the normal effect.
@@ -129,7 +132,7 @@ class tBoard final : public nKVRTL120::iDeviceDriver {
   // As streams: a board holds no object of the plug-in, which may be unloaded first.
   std::map<std::string, tBytes, std::less<>> committed_;
   std::vector<tRequest> log_;
-  bool logging_ = true;
+  bool logging_ = false;
   uint64_t requestCount_ = 0;
   std::optional<tFailure> failure_;
 };

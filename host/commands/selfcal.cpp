@@ -38,7 +38,6 @@ void selfCalibrate(const tLoadedLibrary&, const tArguments& arguments, tStatus2&
   const tVirtualClock clock;
   const nKVEMU100::tPluggedBoard board("Dev1", model, status);
   if (status.isFatal()) return;
-  board->stopLogging();
   nKVEMU100::giveTypicalErrors(*board);
   const double errorBefore = nKVEMU100::worstInputErrorPPM(*board);
 

@@ -146,7 +146,7 @@ TEST(EmulatedDriver, IsReachedThroughItsOwnHostOrTheLocalOne) {
   }
 }
 
-TEST(AddBoard, PlugsInABoardForTheRestOfTheProcess) {
+TEST(AddBoard, PlugsInABoardWithoutALogForTheRestOfTheProcess) {
   EXPECT_EQ(kvemuAddBoard(nullptr, "PXI-8311"), -50004);
   EXPECT_EQ(kvemuAddBoard("Lasting", "PXI-0000"), -223091);
   ASSERT_EQ(kvemuAddBoard("Lasting", "PXI-8311"), 0);
@@ -157,6 +157,8 @@ TEST(AddBoard, PlugsInABoardForTheRestOfTheProcess) {
   const tGUID device = nKVDCFG100::findInstalledDevice(u"Lasting").value().guid;
   nKVRTL120::tDriverBroker::controlDriver(device, 12, nullptr, &productID, status);
   EXPECT_EQ(productID.get(), 0x28A0U);
+  // A log would keep the passwords that pass through it.
+  EXPECT_TRUE(tBoard::find(device, "", status)->log().empty());
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ nKVEMU100::tPluggedBoard plugInOrThrow(std::string_view deviceName, std::string_
 }  // namespace
 
 tTestBoard::tTestBoard(std::string_view modelName, std::string_view deviceName)
-    : tPluggedBoard(plugInOrThrow(deviceName, modelName)) {}
+    : tPluggedBoard(plugInOrThrow(deviceName, modelName)) {
+  (*this)->startLogging();
+}
 
 nKVRTL120::tDriverProxy tTestBoard::proxy() const {
   tStatus2 status;

@@ -5,8 +5,8 @@
 #include "kvdrvfu/tDriverBroker.h"
 #include "tests/support/status.h"
 
-// An emulated board for the length of a scope; `->` reaches the tBoard. Boards that exist together need their own
-// names.
+// An emulated board for the length of a scope, which logs its requests; `->` reaches the tBoard. Boards that exist
+// together need their own names.
 class tTestBoard : public nKVEMU100::tPluggedBoard {
  public:
   explicit tTestBoard(std::string_view modelName, std::string_view deviceName = "Dev1");

@@ -86,7 +86,7 @@ void t832xCalibrator::measureGainAndOffset(float expected, tInputMode inputMode,
 void t832xCalibrator::calibrateChannel(uint32_t channel, float expected, tInputMode inputMode, tStatus2& status) {
   // A reading of 0 makes this infinite, which the check refuses.
   const double gain = expected / buffer_->measureGainInput(channel, inputMode, status) * parameters().nominalGainWord;
-  if (!checkAIGainWord(gain, parameters().gainCheckWord, limit(), channel, status)) return;
+  if (!checkAIGainWord(gain, parameters().gainCheckWord, findCalLimit(), channel, status)) return;
   registers_->writeAIGainWord(channel, roundToWord(gain), status);
 
   tOffsetWords& words = offsetWords_[channel];
@@ -94,13 +94,13 @@ void t832xCalibrator::calibrateChannel(uint32_t channel, float expected, tInputM
   if (hasACOffsets()) words.ac = measureOffsetWord(channel, kACCoupled, status);
   registers_->writeAIOffsetWord(channel, words.dc, status);
 
-  // Read only to switch the channel back to its terminal and to DC coupling.
+  // Read only to put the channel back on DC coupling; its return to the terminal is applied by the next read.
   buffer_->measureGainInput(channel, kInputModeTerminal, status);
 }
 
 uint32_t t832xCalibrator::measureOffsetWord(uint32_t channel, bool dcCoupling, tStatus2& status) const {
   const int64_t code = buffer_->measureOffsetCode(channel, dcCoupling, status);
-  checkAIOffset(static_cast<float>(code) * kVoltsPerRawCount, limit(), channel, status);
+  checkAIOffset(static_cast<float>(code) * kVoltsPerRawCount, findCalLimit(), channel, status);
   return static_cast<uint32_t>(code);
 }
 

@@ -27,7 +27,7 @@ class t832xCalibrator final : public iBoardCalibrator832x {
   }
   const tAICalibrationParameters& parameters() const;
   bool hasACOffsets() const;
-  tCalibrationLimit limit() const { return parameters().firstPassLimits.find(kGainCode0dB); }
+  tCalibrationLimit findCalLimit() const { return parameters().firstPassLimits.find(kGainCode0dB); }
 
   // `expected` is what the reference should read, in ADC counts.
   void measureGainAndOffset(float expected, tInputMode inputMode, tStatus2& status);
