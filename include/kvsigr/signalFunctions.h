@@ -9,7 +9,8 @@
 extern "C" {
 #endif
 
-/* The spectral analysis of the timebase calibration. These functions allocate nothing, and any thread may call them. */
+/* The spectral analysis of the timebase calibration. These functions need no work space, and any thread may call them.
+   They do not check their arrays for null. */
 
 /* Divides each of n raw samples by 128, cutting toward zero, and weighs it with the periodic Hann window
    0.5 - 0.5 cos(2 pi i / n). Does nothing for n <= 0. */

@@ -15,14 +15,16 @@ extern "C" {
  * it; `status` may be null. A null session gives -50303. The calls on one session must not overlap.
  *
  * A session on an 834x or 830x device works on an image of the EEPROM, which it reads when it is opened. A block that
- * leaves the image gives -223000. The other families send every call to the board, which checks the range itself. */
+ * leaves the image gives -223000. The other families send every call to the board, which checks the range itself;
+ * only a length above 65536 gives -223000 there. */
 
 typedef struct tEEPROMSession tEEPROMSession; /* NOLINT(modernize-use-using) */
 
 /* `device` is the name in the hardware configuration, in any case; a null or empty one gives -50303. Test the result as
- * well as the status. It is null when the device is not found, and one that is configured but absent leaves only the
- * warning 50002. A device that is found but does not open gives an error together with a session, whose blocks and
- * checksum give -223004 and which must be closed like any other. */
+ * well as the status. It is null when the device or its model is not found, and for a USB device without firmware
+ * (-223029); a device that is configured but absent leaves only the warning 50002. A device whose EEPROM does not open
+ * gives an error together with a session, whose blocks and checksum give -223004 and which must be closed like any
+ * other. */
 KVSIGR_API tEEPROMSession* nKVSIGR100_sigEEPROMSessionOpen(const char* device, int32_t* status);
 
 /* A `refresh` other than 0 reads what the EEPROM stores; a session with an image reads all of that anew, and so drops
@@ -31,9 +33,10 @@ KVSIGR_API tEEPROMSession* nKVSIGR100_sigEEPROMSessionOpen(const char* device, i
 KVSIGR_API void nKVSIGR100_sigEEPROMReadBlock(tEEPROMSession* session, uint32_t offset, uint32_t length,
                                               uint8_t* buffer, uint32_t refresh, int32_t* status);
 
-/* Pass a `writeThrough` other than 0 to store the bytes. A write without write-through is lost at close: on an 834x or
- * 830x device it changes only the session's image, and no function sends that afterwards. An 831x board may work with
- * such bytes for a while without storing them; only the 832x stores every write. The checksum is not renewed. */
+/* Pass a `writeThrough` other than 0 to store the bytes. On an 834x or 830x device a write without write-through is
+ * lost at close: it changes only the session's image, and no function sends it afterwards. An 831x board takes it for
+ * a trial value, which it may work with, even after the close, without storing it. The 832x stores every write.
+ * The checksum is not renewed. Null data give -50004 unless the length is 0. */
 KVSIGR_API void nKVSIGR100_sigEEPROMWriteBlock(tEEPROMSession* session, uint32_t offset, uint32_t length,
                                                const uint8_t* data, uint32_t writeThrough, int32_t* status);
 
@@ -92,12 +95,13 @@ KVSIGR_API void KV831xwriteDisableEEPROMWithStatus(const char* device, int32_t* 
 KVSIGR_API void KV831xwriteEnableEEPROM(const char* device);
 KVSIGR_API void KV831xwriteEnableEEPROMWithStatus(const char* device, int32_t* status);
 
-/* The board computes and stores its checksum, and answers the stored one. The library's own selector is 0. */
+/* The first has the board compute and store its checksum; the second reads the stored one. Pass the selector 0. */
 KVSIGR_API void KV831xwriteEEPROMChecksum(const char* device, uint32_t selector, int32_t* status);
 KVSIGR_API uint16_t KV831xreadEEPROMChecksum(const char* device, uint32_t selector, int32_t* status);
 
-/* The words of the last self-calibration. An input has words for -20, -10, 0, 10, 20 and 30 dB, an output for -40, -20
- * and 0 dB; any other value reads those of the lowest. The channel is not checked. */
+/* The words that the board works with: those of its last calibration of either kind. An input has words for -20, -10,
+ * 0, 10, 20 and 30 dB, an output for -40, -20 and 0 dB; any other value reads those of the lowest. The channel is not
+ * checked, and on a board with four inputs the outputs' addresses hold words of the inputs 2 and 3. */
 KVSIGR_API uint32_t KV831xreadEEPROMAIGain(const char* device, uint16_t channel, int16_t gainDecibels);
 KVSIGR_API uint32_t KV831xreadEEPROMAIOffset(const char* device, uint16_t channel, int16_t gainDecibels);
 KVSIGR_API uint32_t KV831xreadEEPROMAOGain(const char* device, uint16_t channel, int16_t attenuationDecibels);
@@ -128,7 +132,7 @@ KVSIGR_API void writeEEPROMChecksum(const char* device, uint32_t selector);
 /* Runs whatever `status` holds on entry, and overwrites it. */
 KVSIGR_API uint16_t readEEPROMChecksum(const char* device, uint32_t selector, int32_t* status);
 
-/* The words of the last self-calibration; the offset is the one for DC coupling. */
+/* The words of the board's last calibration of either kind; the offset is the one for DC coupling. */
 KVSIGR_API uint32_t KV832xreadEEPROMAIGain(const char* device, uint16_t channel);
 KVSIGR_API uint32_t KV832xreadEEPROMAIOffset(const char* device, uint16_t channel);
 

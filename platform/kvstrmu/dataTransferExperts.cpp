@@ -49,7 +49,7 @@ class tTransferExpert : public Interface {
     settings.setRuntimePrimitiveID(primitiveID_, status);
     if (settings.bufferSize == 0) settings.bufferSize = defaultBufferSize(settings, status);
     if (added_) {
-      broker_->updateSettings(settings, environment(status), 1, status);
+      broker_->updateSettings(settings, environment(status), /*changeFlag=*/1, status);
     } else {
       broker_->addSettings(settings, nKVSTRMDR100::kDMATransferSupervisorName, environment(status), status);
     }

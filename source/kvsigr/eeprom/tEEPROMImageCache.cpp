@@ -62,8 +62,8 @@ void tEEPROMImageCache::readBytes(uint32_t address, uint32_t count, uint8_t* buf
 void tEEPROMImageCache::writeBytes(uint32_t address, uint32_t count, const uint8_t* data, uint32_t writeThrough,
                                    tStatus2& status) {
   if (!mayTransfer(address, count, data, status)) return;
-  std::copy_n(data, count, image_.data() + address);
   if (writeThrough) writeDeviceBytes(address, count, data, kEEPROMWriteThrough, status);
+  if (status.isNotFatal()) std::copy_n(data, count, image_.data() + address);
 }
 
 void tEEPROMImageCache::updateChecksum(uint32_t toDevice, tStatus2& status) {

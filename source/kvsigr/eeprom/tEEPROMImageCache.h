@@ -26,7 +26,8 @@ class tEEPROMImageCache {
 
   // A refresh replaces every change with the device's bytes; one that fails keeps the image.
   void readBytes(uint32_t address, uint32_t count, uint8_t* buffer, uint32_t refresh, tStatus2& status);
-  // Leaves the checksum as it is. The image takes the bytes even when the device then refuses them.
+  // Leaves the checksum as it is. Bytes that the device refuses stay out of the image, so that no later checksum
+  // counts them and no commit stores them.
   void writeBytes(uint32_t address, uint32_t count, const uint8_t* data, uint32_t writeThrough, tStatus2& status);
   // Sums the image, with the changes that the device has not been sent.
   void updateChecksum(uint32_t toDevice, tStatus2& status);

@@ -15,8 +15,7 @@ struct tChainClock831x {
   uint32_t multiplier = 0;
   uint32_t maximumMultiplier = 0;
   uint32_t tuningWord = 0;
-  uint32_t ticksPer1250ns = 0;
-  uint32_t ticksPerMicrosecond = 0;
+  double timebaseHz = 0.0;  // 0 after an error
 
   void applyTo(tAIAOTimingArbitrator831xSettings& arbitrator) const;
 };

@@ -13,7 +13,7 @@ namespace nKVSIGR100 {
 // An external calibration commits the input controller with a code of its own.
 enum class tStartMode { kSelfCalibration, kExternalCalibration };
 
-// What a channel measures; also called the calibration mode.
+// What a channel measures.
 enum tInputMode : int32_t { kInputModeTerminal = 0, kInputModeInternal = 1 };
 
 // Takes short, finite measurements on one input channel, outside any task. A family's class adds its converter
@@ -37,6 +37,9 @@ class tAIRuntimeManager {
   void readSamples(std::span<int32_t> samples, tStatus2& status);
 
  protected:
+  // A delay word of the clock records until the first configuration.
+  static constexpr uint32_t kInitialDelayMicroseconds = 100000;
+
   struct tTraits {
     const char* dispatcherPrefix;
     // Whether the stop after a failed start also undoes the steps that were not reached.

@@ -3,11 +3,6 @@
 #include "kvsigr/runtime/chainClocks.h"
 
 namespace nKVSIGR100 {
-namespace {
-
-constexpr uint32_t kInitialDelayMicroseconds = 100000;
-
-}  // namespace
 
 tAIRuntimeManager831x::tAIRuntimeManager831x(std::string_view hostName, const tGUID& device, const tDeviceCaps* caps,
                                              tStartMode startMode, tStatus2& status)

@@ -23,12 +23,6 @@ bool hasOutputRecords(const tDeviceCaps* caps) {
   return caps && caps->aoCaps && caps->timingCaps && caps->timingCaps->aoTiming;
 }
 
-int32_t dacModeOf(const tAOTimingCaps& timing, tStatus2& status) {
-  const uint32_t word = timing.dacCapabilityWord;
-  require(word == 32 || word == 64, kStatusInvalidInternalArgument, status);
-  return word == 32 ? kDACModeWord32 : kDACModeWord64;
-}
-
 }  // namespace
 
 tAORuntimeManager831x::tAORuntimeManager831x(std::string_view hostName, const tGUID& device, const tDeviceCaps* caps,
@@ -61,7 +55,9 @@ void tAORuntimeManager831x::assignPrimitiveIdentifiers(tStatus2& status) {
 void tAORuntimeManager831x::configureConverters(tStatus2& status) {
   const tTimingCaps& timing = *caps_->timingCaps;
   selectChannel(kGainCode0dB);
-  dac_.dacMode = dacModeOf(*timing.aoTiming, status);
+  const auto dacMode = dacModeOf(timing.aoTiming->dacCapabilityWord);
+  if (!dacMode) return raise(status, kStatusInvalidInternalArgument);
+  dac_.dacMode = *dacMode;
   dac_.oversamplingRatio = timing.aoTiming->dacOversamplingRatio;
   divider_.filterDelay = kDividerDelayMicroseconds;
   arbitrator_.direction = kDirectionAnalogOutput;

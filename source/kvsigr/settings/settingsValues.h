@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // The enumerated values of the settings records. The fields themselves are plain integers, because a stream may hold
 // any value. Gain codes are the front end's (kvsigcaps/tFrontEndCaps.h).
@@ -28,6 +29,13 @@ enum tDACMode : int32_t {
   kDACModeWord64 = 0,
   kDACModeWord32 = 3,
 };
+
+// None for a word that has no mode of its own.
+constexpr std::optional<tDACMode> dacModeOf(uint32_t capabilityWord) {
+  if (capabilityWord == 32) return kDACModeWord32;
+  if (capabilityWord == 64) return kDACModeWord64;
+  return std::nullopt;
+}
 
 // The signal that internal channels measure.
 enum tInternalSource : int32_t {

@@ -52,6 +52,13 @@ struct tAIAOTimingArbitrator831xSettings : tSettingsRecord<tAIAOTimingArbitrator
   // Output only. Also allows divider doubling when the DDS keeps another task's word.
   uint32_t discreteRatesOnly = 1;
 
+  void setTickCounts(double timebaseHz) {
+    // NOLINTBEGIN(bugprone-incorrect-roundings): never negative
+    ticksPer1250ns = 2 * static_cast<uint32_t>(timebaseHz / 1.6e6 + 0.5);
+    ticksPerMicrosecond = 4 * static_cast<uint32_t>(timebaseHz / 4e6 + 0.5);
+    // NOLINTEND(bugprone-incorrect-roundings)
+  }
+
   template <class Self, class Visit>
   static void fields(Self& self, Visit&& visit) {
     visit(self.decimationFactor, self.interpolationFactor, self.ticksPer1250ns, self.ticksPerMicrosecond,

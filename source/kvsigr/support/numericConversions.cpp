@@ -26,4 +26,10 @@ uint32_t convertF64ToU32(double value, tStatus2& status) {
   return require(fits, kStatusNotAvailable, status) ? static_cast<uint32_t>(static_cast<int64_t>(value)) : 0;
 }
 
+std::optional<uint32_t> toMicrosecondWord(double seconds) {
+  const double rounded = seconds * 1e6 + 0.5;
+  if (!(rounded >= 0.0 && rounded < 0x1p32)) return std::nullopt;
+  return static_cast<uint32_t>(rounded);
+}
+
 }  // namespace nKVSIGR100

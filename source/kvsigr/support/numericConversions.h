@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "kvcore.h"
 #include "kvoslu/time.h"
 
@@ -15,5 +17,8 @@ int64_t toWholeSeconds(tHBTimeAbsolute time);
 // Cuts toward zero; a negative value gives the bits of its 32-bit integer. NaN, and a value outside [-2^31, 2^32 - 1],
 // give 0 and kStatusNotAvailable.
 uint32_t convertF64ToU32(double value, tStatus2& status);
+
+// A delay as the primitives take it, rounded to whole microseconds. Empty for NaN and for what a word cannot hold.
+std::optional<uint32_t> toMicrosecondWord(double seconds);
 
 }  // namespace nKVSIGR100

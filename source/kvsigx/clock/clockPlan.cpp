@@ -3,8 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "kvsigcaps/rateFactors.h"
+#include "kvsigr/support/numericConversions.h"
 #include "kvsigx/support/attributeErrors.h"
-#include "kvsigx/support/expertSupport.h"
 
 namespace nKVSIGX100 {
 
@@ -12,18 +13,7 @@ using namespace nKVSIGR100;
 
 namespace {
 
-// The fastest rates at which the two filters take part.
-constexpr double kHighestDecimatedRate = 25600.0;
-constexpr double kHighestInterpolatedRate = 102400.0;
-constexpr uint32_t kLargestInterpolation = 128;
-
 constexpr double kLongestDelaySeconds = std::numeric_limits<uint32_t>::max() / 1e6;
-
-uint32_t chooseFactor(const tTolerantDouble& rate, double highestFilteredRate, uint32_t largestFactor) {
-  uint32_t factor = 1;
-  while (factor < largestFactor && rate <= highestFilteredRate / factor) factor *= 2;
-  return factor;
-}
 
 // The delays of the converters and filters stay below two seconds at every rate, so they always fit.
 uint32_t toDelayWord(double seconds) { return toMicrosecondWord(seconds).value_or(0); }
@@ -62,26 +52,9 @@ void refuseRateWithoutDecimation(double rate, const tAITimingCaps& timing, tStat
             .addF64Item(kTagMinimumValue, timing.minimumRateWithoutDecimation));
 }
 
-uint32_t chooseDecimation(double rate, bool enabled, const tTimingCaps& timing) {
-  if (!enabled) return 1;
-  return chooseFactor({rate, timing.rateTolerance}, kHighestDecimatedRate, timing.aiTiming->maximumDecimation);
-}
-
-uint32_t chooseInterpolation(double rate, const tTimingCaps& timing) {
-  return chooseFactor({rate, timing.rateTolerance}, kHighestInterpolatedRate, kLargestInterpolation);
-}
-
 void chooseOversampling(tClockPlan& plan, double rate, const tDeviceCaps& caps) {
-  const tOversamplingCaps& bands = *caps.aiCaps->oversampling;
-  const tTolerantDouble tolerantRate{rate, caps.timingCaps->rateTolerance};
-  plan.lowRateADCMode = tolerantRate <= bands.boundaryRate;
-  if (plan.lowRateADCMode) {
-    plan.oversamplingRatio = bands.lowRateFactor;
-  } else if (bands.midRateLimit == kUpToMaximumRate || tolerantRate <= bands.midRateLimit) {
-    plan.oversamplingRatio = bands.midRateFactor;
-  } else {
-    plan.oversamplingRatio = bands.highRateFactor;
-  }
+  plan.lowRateADCMode = isLowConverterRate(rate, caps);
+  plan.oversamplingRatio = chooseOversamplingRatio(rate, caps);
 }
 
 void tuneDDS(tClockPlan& plan, double timebaseFrequency, const tTimingCaps& timing) {

@@ -55,10 +55,6 @@ void writeBackClockPlan(const tClockPlan& plan, const nKVSIGR100::tTimingCaps& t
 // Refuses an input rate that the converter reaches only through its decimation filter.
 void refuseRateWithoutDecimation(double rate, const nKVSIGR100::tAITimingCaps& timing, tStatus2& status);
 
-// Each of the two filters doubles its factor whenever the rate halves.
-uint32_t chooseDecimation(double rate, bool enabled, const nKVSIGR100::tTimingCaps& timing);
-uint32_t chooseInterpolation(double rate, const nKVSIGR100::tTimingCaps& timing);
-
 // Sets the oversampling ratio and the mode of the input converter.
 void chooseOversampling(tClockPlan& plan, double rate, const tDeviceCaps& caps);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kvsigcaps/rateFactors.h"
 #include "kvsigx/support/attributeErrors.h"
 
 namespace nKVSIGX100 {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kvsigcaps/rateFactors.h"
 #include "kvsigx/support/attributeErrors.h"
 
 namespace nKVSIGX100 {

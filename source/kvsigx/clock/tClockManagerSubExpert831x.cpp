@@ -13,17 +13,8 @@ using nKVRTL100::tEnvironmentID;
 
 namespace {
 
-constexpr uint32_t kDACCapabilityWord32 = 32;
 constexpr uint32_t kSmallestAODivider = 2;
 constexpr double kDividerWord3UnitSeconds = 1e-7;
-
-// The arbitrator takes its two intervals in whole multiples of timebase ticks.
-constexpr double kTwoTicksPer1250nsHz = 1.6e6;
-constexpr double kFourTicksPerMicrosecondHz = 4e6;
-
-uint32_t roundedQuotient(double dividend, double divisor) {
-  return static_cast<uint32_t>(dividend / divisor + 0.5);  // NOLINT(bugprone-incorrect-roundings): never negative
-}
 
 }  // namespace
 
@@ -184,8 +175,7 @@ void tClockManagerSubExpert831x::fillInputRecords() {
 
 void tClockManagerSubExpert831x::fillOutputRecords(bool discreteRatesOnly) {
   const tAOTimingCaps& output = *timing().aoTiming;
-  dacConfigSettings_.settings.dacMode =
-      output.dacCapabilityWord == kDACCapabilityWord32 ? kDACModeWord32 : kDACModeWord64;
+  dacConfigSettings_.settings.dacMode = dacModeOf(output.dacCapabilityWord).value_or(kDACModeWord64);
   dacConfigSettings_.settings.oversamplingRatio = plan_.oversamplingRatio;
   aoDividerSettings_.settings.filterDelay = plan_.filterDelayWord();
   aoDividerSettings_.settings.clockDivider = std::max(plan_.interpolationFactor / 2, kSmallestAODivider);
@@ -223,8 +213,7 @@ void tClockManagerSubExpert831x::fillSharedRecords(const tTimebaseRouting& routi
   arbitrator.externalTimebase = routing.externalTimebase;
   arbitrator.syncPulseSourceUserSet = routing.syncPulseSourceUserSet;
   arbitrator.referenceClockKind = referenceClockKind_;
-  arbitrator.ticksPer1250ns = 2 * roundedQuotient(plan_.timebaseFrequency, kTwoTicksPer1250nsHz);
-  arbitrator.ticksPerMicrosecond = 4 * roundedQuotient(plan_.timebaseFrequency, kFourTicksPerMicrosecondHz);
+  arbitrator.setTickCounts(plan_.timebaseFrequency);
 
   tSyncPulseSettings& syncPulse = syncPulseSettings_.settings;
   syncPulse.delay = plan_.filterDelayWord();

@@ -45,12 +45,6 @@ void convertWideToNarrow(std::u16string_view wide, tString& narrow, tStatus2& st
   std::transform(wide.begin(), wide.end(), narrow.data(), [](char16_t unit) { return static_cast<char>(unit); });
 }
 
-std::optional<uint32_t> toMicrosecondWord(double seconds) {
-  const double rounded = seconds * 1e6 + 0.5;
-  if (!(rounded >= 0.0 && rounded < 0x1p32)) return std::nullopt;
-  return static_cast<uint32_t>(rounded);
-}
-
 uint32_t narrowToU32(uint64_t value, tStatus2& status, const tRaiseSite& site) {
   require(value <= std::numeric_limits<uint32_t>::max(), kStatusIntegerOverflow, status, site);
   return static_cast<uint32_t>(value);

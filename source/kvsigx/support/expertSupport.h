@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "kvdrvfu/tEnvironmentID.h"
 #include "kvsigx/support/tDeviceContext.h"
 
@@ -19,9 +17,6 @@ void applyAttributeRangeInitializer(iAttributeProvider& provider, const char* cl
 
 // Keeps the low byte of each unit.
 void convertWideToNarrow(std::u16string_view wide, tString& narrow, tStatus2& status);
-
-// A delay as the primitives take it, rounded to whole microseconds. Empty for NaN and for what a word cannot hold.
-std::optional<uint32_t> toMicrosecondWord(double seconds);
 
 // The low 32 bits, with kStatusIntegerOverflow when there are more.
 uint32_t narrowToU32(uint64_t value, tStatus2& status, const tRaiseSite& site = {});

@@ -3,6 +3,7 @@
 #include "kvacqfu/iAttributeRangeInitializer.h"
 #include "kvobmu/tObjectStream.h"
 #include "kvsigr/settings/tAIDecimationFilterSettings.h"
+#include "kvsigr/support/numericConversions.h"
 #include "kvsigx/support/attributeErrors.h"
 #include "kvsigx/support/expertSupport.h"
 #include "kvsigx/support/tAttributeTable.h"
@@ -209,6 +210,7 @@ TEST(ExpertRoute, ContributesOnlyWhileConnected) {
 }
 
 TEST(Conversions, MicrosecondWordsRoundAndNeverWrap) {
+  using nKVSIGR100::toMicrosecondWord;
   EXPECT_EQ(toMicrosecondWord(39.0 / 51200), 762u);
   EXPECT_EQ(toMicrosecondWord(4294.967295), 0xFFFFFFFFu);
   for (const double seconds : {4294.967296, -1.0, std::nan("")}) EXPECT_EQ(toMicrosecondWord(seconds), std::nullopt);

@@ -8,14 +8,8 @@
 #include "kvsigr/support/numericConversions.h"
 
 namespace nKVSIGR100 {
-namespace {
 
 using namespace nKVVALL100;
-
-// The converters reach this far beyond the end of a range.
-constexpr double kFullScaleFactor = 1.15;
-
-}  // namespace
 
 void t834xStorageStrategy::accessConstant(const tCalibrationContext& item, const iValue& value, tAccessKind kind,
                                           tStatus2& status) {
@@ -59,7 +53,7 @@ void t834xStorageStrategy::storeCoefficient(const tSignalPath& path, uint32_t co
   const uint32_t address = findCoefficient(path, coefficient, gainCode, status);
   const tCoefficientLimits limits{.limit = aiParameters().firstPassLimits.find(gainCode),
                                   .nominalGainWord = aiParameters().nominalGainWord,
-                                  .fullScale = range.maximum * kFullScaleFactor,
+                                  .fullScale = range.maximum * inputs().spanFactor,
                                   .channel = path.channel};
   const uint32_t word = limits.takeWord(coefficient, value, status);
   if (!requireStore(kind, status)) return;

@@ -121,6 +121,21 @@ TEST_P(CachedManager, ARefreshDropsUnsavedChangesUnlessItFails) {
   EXPECT_EQ(byte, 0);
 }
 
+TEST_P(CachedManager, BytesThatTheDeviceRefusedDoNotSpoilTheNextChecksum) {
+  bench.open();
+  const tBytes before = bench.eeprom.storedBytes();
+  bench.eeprom.writeProtected = true;
+  const uint8_t byte = 7;
+  bench->writeBlock(size - 1, 1, &byte, status, 1);
+  EXPECT_STATUS(status, kStatusBoardRefusedRequest);
+  EXPECT_EQ(bench.image(), before);
+
+  bench->enableWrites(status.clear());
+  bench->writeChecksum(1, status);
+  EXPECT_STATUS(status, kStatusSuccess);
+  EXPECT_EQ(bench.eeprom.storedBytes(), before);
+}
+
 TEST_P(CachedManager, TouchesNothingUnlessItsImageWasRead) {
   const auto expectClosed = [&] {
     bench.board->clearLog();
