@@ -48,11 +48,6 @@ class tConverters830x final : public tAmplifiedConverters {
   }
 
  private:
-  tTransfer rawTransfer(uint32_t channel, const tRange& range, bool acCoupled) const {
-    const tInputErrors& errors = analog_.inputErrors[channel][range.gainCode];
-    return {range.countsPerVolt * errors.gain, acCoupled ? errors.acOffset : errors.offset};
-  }
-
   // One gain word serves both couplings.
   tTransfer transferOf(uint32_t channel, const tRange& range, bool acCoupled) const {
     tWords words = wordsOf(nLumabox::kAIWords, channel, 0);

@@ -41,9 +41,7 @@ class tConverters831x final : public tAmplifiedConverters {
   tTransfer inputTransfer(uint32_t channel, const tRange& range) const override {
     const auto rangesFromHere = static_cast<uint32_t>(&inputRanges().back() - &range) + 1;
     const tWords words = wordsOf(n831x::kAIWords, channel, n831x::kAIWords.rangeCount - rangesFromHere);
-    const tInputErrors& errors = analog_.inputErrors[channel][range.gainCode];
-    return tTransfer{range.countsPerVolt * errors.gain, errors.offset}.corrected(kCountsPerOffsetStep * words.offset,
-                                                                                 words.gain);
+    return rawTransfer(channel, range).corrected(kCountsPerOffsetStep * words.offset, words.gain);
   }
 
   double outputVolts(uint32_t channel, const tRange& range, int32_t sample) const override {

@@ -50,11 +50,10 @@ class tConverters832x final : public tConverters {
  private:
   // The offset word is taken away after the gain.
   tTransfer transferOf(uint32_t channel, bool acCoupled) const {
-    const tInputErrors& errors = analog_.inputErrors[channel][kRange.gainCode];
+    const tTransfer raw = rawTransfer(channel, kRange, acCoupled);
     const double gain = static_cast<double>(registers_.gainWords[channel]) / kUnityGainWord;
     const auto offsetWord = static_cast<int32_t>(registers_.offsetWords[channel]);
-    return {kRange.countsPerVolt * errors.gain * gain,
-            (acCoupled ? errors.acOffset : errors.offset) * gain - offsetWord};
+    return {raw.countsPerVolt * gain, raw.offset * gain - offsetWord};
   }
 
   // 0 is ground, 1 the reference.

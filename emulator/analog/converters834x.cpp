@@ -97,11 +97,6 @@ class tTesseraConverters final : public tConverters834x {
   // The layout is that of the 831x, whose two ranges above 10 V come first.
   static uint32_t wordPlaceOf(const tRange& range) { return placeOf(range) + 2; }
 
-  tTransfer rawTransfer(uint32_t channel, const tRange& range) const {
-    const tInputErrors& errors = analog_.inputErrors[channel][range.gainCode];
-    return {range.countsPerVolt * errors.gain, errors.offset};
-  }
-
   tAcquisition::tInput planInput(const tInputSetup& setup, tStatus2& status) const override {
     require(!setup.record.switch2FB9, kStatusBoardRefusedRequest, status);  // it has no 5 V reference
     return {signalOf(setup), setup.isUncalibrated() ? rawTransfer(setup.channel, setup.range)
@@ -136,7 +131,7 @@ class t8347Converters final : public tConverters834x {
   }
 
  private:
-  tTransfer rawTransfer(const tSignalPath& path, uint32_t channel, const tRange& range) const {
+  tTransfer rawTransferOn(const tSignalPath& path, uint32_t channel, const tRange& range) const {
     const tInputErrors& errors = analog_.inputErrors[channel][range.gainCode];
     const double gain =
         errors.gain * (path.dcCoupled ? 1.0 : errors.acGain) * (path.highRate ? errors.highRateGain : 1.0);
@@ -156,7 +151,7 @@ class t8347Converters final : public tConverters834x {
   }
 
   tTransfer transferOn(const tSignalPath& path, uint32_t channel, const tRange& range) const {
-    return correct(rawTransfer(path, channel, range), wordsOn(path, channel, range));
+    return correct(rawTransferOn(path, channel, range), wordsOn(path, channel, range));
   }
 
   // The errors follow the rate at which the converter runs, the words the band that the record names.
@@ -165,7 +160,7 @@ class t8347Converters final : public tConverters834x {
     require(band == 1 || band == 2, kStatusBoardRefusedRequest, status);
     const bool dcCoupled = !setup.isACCoupled();
     const tTransfer raw =
-        rawTransfer({dcCoupled, setup.oversamplingRatio == kHighRateOversampling}, setup.channel, setup.range);
+        rawTransferOn({dcCoupled, setup.oversamplingRatio == kHighRateOversampling}, setup.channel, setup.range);
     const tWords words = wordsOn({dcCoupled, band == 2}, setup.channel, setup.range);
     return {signalOf(setup), setup.isUncalibrated() ? raw : correct(raw, words)};
   }

@@ -85,6 +85,11 @@ tSignal tConverters::terminalSignal(uint32_t channel, bool acCoupled) const {
           signal.isSquare};
 }
 
+tTransfer tConverters::rawTransfer(uint32_t channel, const tRange& range, bool acCoupled) const {
+  const tInputErrors& errors = analog_.inputErrors[channel][range.gainCode];
+  return {range.countsPerVolt * errors.gain, acCoupled ? errors.acOffset : errors.offset};
+}
+
 double tConverters::sampleRateOf(double oscillatorHz, double clocksPerSample, tStatus2& status) const {
   if (const auto filter = board_.committed<nKVSIGR100::tAIDecimationFilterSettings>(status)) {
     clocksPerSample *= filter->decimationFactor;

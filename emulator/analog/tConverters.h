@@ -66,6 +66,8 @@ class tConverters : public tBoardPart {
  protected:
   // The signal at a terminal; AC coupling takes its DC away.
   tSignal terminalSignal(uint32_t channel, bool acCoupled) const;
+  // An input with its errors, before any calibration word.
+  tTransfer rawTransfer(uint32_t channel, const tRange& range, bool acCoupled = false) const;
   // The rate that the running DDS word makes, for a DDS fed with `oscillatorHz`.
   double sampleRateOf(double oscillatorHz, double clocksPerSample, tStatus2& status) const;
   // Raises kStatusBoardRefusedRequest unless each vector has an element for every input.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "kvacqfu/calibration/calibrationIDs.h"
+#include "kvsigr/calibration/tCalibratedRanges.h"
 #include "kvsigr/eeprom/stringField.h"
 #include "kvsigr/support/statusDescriptions.h"
 
@@ -62,7 +63,7 @@ uint32_t checkAOAdjustment(const tDeviceCaps& caps, const tAOAdjustment& adjustm
   require(adjustment.channel < outputs.channelCount, kStatusChannelIndexOutOfRange, status);
 
   const uint32_t gainCode = findAttenuationCode(adjustment.attenuation, status);
-  const tInterval& range = outputs.frontEnd->range[kGainCodeEndOfList - gainCode];
+  const tInterval range = getRangeOfGainCode(*outputs.frontEnd, gainCode);
   checkAOLevel(range, adjustment.level1, adjustment.attenuation, status);
   checkAOLevel(range, adjustment.level2, adjustment.attenuation, status);
   return gainCode;

@@ -101,6 +101,24 @@ void tBoardCalibrationManager::selfCalibrate(tStatus2& status) {
   destroyRuntimes();
 }
 
+void tBoardCalibrationManager::copyExternalArea(tEEPROMRuntimeManager& eeprom, bool hasAreaWord,
+                                                std::span<uint8_t> coefficients, tStatus2& status) const {
+  std::array<uint8_t, sizeof(uint64_t)> date{};
+  const auto coefficientBytes = static_cast<uint32_t>(coefficients.size());
+
+  map_->selectArea(kAreaExternalCalibration);
+  eeprom.readBlock(map_->getCalibrationDateAddress(), date.size(), date.data(), status);
+  const uint32_t temperatureWord = eeprom.readEEPROMU32(map_->getCalibrationTemperatureAddress(), status);
+  const uint32_t areaWord = hasAreaWord ? eeprom.readEEPROMU32(map_->getAreaWordAddress(), status) : 0;
+  eeprom.readBlock(map_->getCoefficientBlockAddress(), coefficientBytes, coefficients.data(), status);
+
+  map_->selectArea(kAreaSelfCalibration);
+  eeprom.writeBlock(map_->getCalibrationDateAddress(), date.size(), date.data(), status);
+  eeprom.writeEEPROMU32(map_->getCalibrationTemperatureAddress(), temperatureWord, status);
+  if (hasAreaWord) eeprom.writeEEPROMU32(map_->getAreaWordAddress(), areaWord, status);
+  eeprom.writeBlock(map_->getCoefficientBlockAddress(), coefficientBytes, coefficients.data(), status);
+}
+
 void tBoardCalibrationManager::selectAreaOfKind(uint32_t kind) const {
   map_->selectArea(kind == nKVTRM100::kCalibrationKindSelf ? kAreaSelfCalibration : kAreaExternalCalibration);
 }

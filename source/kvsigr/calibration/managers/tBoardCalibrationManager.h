@@ -54,6 +54,7 @@ class tBoardCalibrationManager : public tBaseSIGCalibrationManager {
   const nKVRTL120::tDriverProxy& proxy() const { return *proxy_; }
   iEEPROMCalMap& map() const { return *map_; }
 
+  bool isInSession() const { return sessionHasRuntimes_; }
   // Every adjustment asks first: kStatusInvalidInternalArgument unless a session is open and has its runtimes.
   bool requireSession(tStatus2& status) const;
   // And reports last how its work ended, before it closes its runtimes.
@@ -85,6 +86,11 @@ class tBoardCalibrationManager : public tBaseSIGCalibrationManager {
     const tOpenRuntime open(*eeprom, status);
     if (status.isNotFatal()) work(*eeprom);
   }
+
+  // Copies date, temperature word, the area word if the family has one, and the coefficients (through `coefficients`,
+  // which has their size) from the external area to the one in use. Leaves the checksum to the caller.
+  void copyExternalArea(tEEPROMRuntimeManager& eeprom, bool hasAreaWord, std::span<uint8_t> coefficients,
+                        tStatus2& status) const;
 
   void selectAreaOfKind(uint32_t kind) const;
   // Whole seconds since 1904.

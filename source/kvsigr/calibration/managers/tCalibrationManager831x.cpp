@@ -2,6 +2,7 @@
 
 #include "kvsigr/calibration/managers/tCalibrationBracket.h"
 #include "kvsigr/calibration/signal/tCalibrationLib831x.h"
+#include "kvsigr/calibration/tCalibratedRanges.h"
 #include "kvsigr/eeprom/maps/tEEPROMCalMap831x.h"
 #include "kvsigr/eeprom/t831xCalibrationTemperature.h"
 #include "kvsigr/eeprom/tEEPROM831xRuntimeManager.h"
@@ -85,12 +86,16 @@ uint32_t tCalibrationManager831x::captureTemperatureWord(tStatus2& status) {
   return status.isFatal() ? 0 : t831xCalibrationTemperature::encodeTemperatureBCD(degrees, status);
 }
 
-// The operator measures the outputs before adjusting them, so they run uncorrected from the start of the session.
 void tCalibrationManager831x::prepareSession(tStatus2& status) {
   aoAdjustStarted_ = false;
+  resetOutputs(status);
+  calibrator_->clearCalibrationFlags();
+}
+
+// The operator measures the outputs before adjusting them, so in a session they run uncorrected.
+void tCalibrationManager831x::resetOutputs(tStatus2& status) {
   aoAdjustedFlags_ = {};
   if (caps().aoCaps) calibrator_->writeDefaultCoefficients(status);
-  calibrator_->clearCalibrationFlags();
 }
 
 template <class Work>
@@ -109,9 +114,8 @@ void tCalibrationManager831x::finishSession(bool commit, tStatus2& status) {
 }
 
 bool tCalibrationManager831x::areAllOutputsAdjusted() const {
-  const tFrontEndCodes& codes = *caps().aoCaps->channels->frontEnd->codes;
-  for (uint32_t gainCode = 0; gainCode < kFrontEndRangeCount; ++gainCode) {
-    if (codes.validByGainCode[gainCode] && std::ranges::count(aoAdjustedFlags_[gainCode], false) > 0) return false;
+  for (const tCalibratedRange& range : tCalibratedRanges(*caps().aoCaps->channels->frontEnd)) {
+    if (std::ranges::count(aoAdjustedFlags_[range.gainCode], false) > 0) return false;
   }
   return true;
 }
@@ -163,21 +167,11 @@ double tCalibrationManager831x::getCalibrationTemperature(uint32_t kind, tStatus
 // The reference values are not restored: only an external calibration changes them, and then in both areas.
 void tCalibrationManager831x::restoreExternalCalibration(tStatus2& status) {
   withEEPROM(status, [&](tEEPROMRuntimeManager& eeprom) {
-    std::array<uint8_t, sizeof(uint64_t)> date{};
     std::array<uint8_t, kCoefficientBlockBytes> coefficients{};
-
-    map().selectArea(kAreaExternalCalibration);
-    eeprom.readBlock(map().getCalibrationDateAddress(), date.size(), date.data(), status);
-    const uint32_t temperatureWord = eeprom.readEEPROMU32(map().getCalibrationTemperatureAddress(), status);
-    const uint32_t timebaseCode = eeprom.readEEPROMU32(map().getAreaWordAddress(), status);
-    eeprom.readBlock(map().getCoefficientBlockAddress(), coefficients.size(), coefficients.data(), status);
-
-    map().selectArea(kAreaSelfCalibration);
-    eeprom.writeBlock(map().getCalibrationDateAddress(), date.size(), date.data(), status);
-    eeprom.writeEEPROMU32(map().getCalibrationTemperatureAddress(), temperatureWord, status);
-    eeprom.writeEEPROMU32(map().getAreaWordAddress(), timebaseCode, status);
-    eeprom.writeBlock(map().getCoefficientBlockAddress(), coefficients.size(), coefficients.data(), status);
+    copyExternalArea(eeprom, /*hasAreaWord=*/true, coefficients, status);
     eeprom.writeEEPROMChecksum(kEEPROMChecksumSelector, status);
+    // The copy has replaced the session's output words, the nominal ones and the adjusted ones alike.
+    if (isInSession()) resetOutputs(status);
   });
 }
 

@@ -14,6 +14,7 @@ class tCalibrationManager831x final : public tBoardCalibrationManager {
   ~tCalibrationManager831x() override;
 
   double getCalibrationTemperature(uint32_t kind, tStatus2& status) override;
+  // Inside a session it leaves the outputs nominal, and every output step has to be made anew.
   void restoreExternalCalibration(tStatus2& status) override;
 
  private:
@@ -36,6 +37,7 @@ class tCalibrationManager831x final : public tBoardCalibrationManager {
   void withSessionRuntimes(tStatus2& status, Work&& work);
   template <class Work>
   void runAdjustment(bool opensOutputs, tStatus2& status, Work&& work);
+  void resetOutputs(tStatus2& status);
   bool areAllOutputsAdjusted() const;
   void commitCalibration(bool external, tStatus2& status);
   uint32_t captureTemperatureWord(tStatus2& status);

@@ -11,7 +11,6 @@ namespace {
 constexpr int64_t kSecondsFrom1904To1970 = 2'082'844'800;
 constexpr float kNoTemperature = 0.0F;
 
-constexpr uint32_t kDateBytes = 8;
 // The gain words and the DC offset words of eight channels.
 constexpr uint32_t kCoefficientBlockBytes = 64;
 
@@ -113,24 +112,11 @@ uint32_t tCalibrationManager832x::getUserStringMaxLength(tStatus2& status) {
 void tCalibrationManager832x::restoreExternalCalibration(tStatus2& status) {
   if (!provide(eeprom_, status) || !provide(registers_, status)) return;
   openRuntimes(status, eeprom_, registers_);
-  copyExternalArea(status);
+  std::array<uint8_t, kCoefficientBlockBytes> coefficients{};
+  copyExternalArea(*eeprom_, /*hasAreaWord=*/false, coefficients, status);
   loadExternalWords(status);
   eeprom_->writeEEPROMChecksum(kEEPROMChecksumSelector, status);
   closeRuntimes(status, eeprom_, registers_);
-}
-
-void tCalibrationManager832x::copyExternalArea(tStatus2& status) const {
-  std::array<uint8_t, kDateBytes> date{};
-  std::array<uint8_t, kCoefficientBlockBytes> words{};
-  map().selectArea(kAreaExternalCalibration);
-  eeprom_->readBlock(map().getCalibrationDateAddress(), kDateBytes, date.data(), status);
-  const uint32_t temperature = eeprom_->readEEPROMU32(map().getCalibrationTemperatureAddress(), status);
-  eeprom_->readBlock(map().getCoefficientBlockAddress(), kCoefficientBlockBytes, words.data(), status);
-
-  map().selectArea(kAreaSelfCalibration);
-  eeprom_->writeBlock(map().getCalibrationDateAddress(), kDateBytes, date.data(), status);
-  eeprom_->writeEEPROMU32(map().getCalibrationTemperatureAddress(), temperature, status);
-  eeprom_->writeBlock(map().getCoefficientBlockAddress(), kCoefficientBlockBytes, words.data(), status);
 }
 
 void tCalibrationManager832x::loadExternalWords(tStatus2& status) const {

@@ -33,7 +33,6 @@ class tCalibrationManager832x final : public tBoardCalibrationManager {
   void runSelfCalibration(tStatus2& status) override;
   void finishSession(bool commit, tStatus2& status) override;
 
-  void copyExternalArea(tStatus2& status) const;
   void loadExternalWords(tStatus2& status) const;
 
   tOwned<tEEPROM832xRuntimeManager> eeprom_;

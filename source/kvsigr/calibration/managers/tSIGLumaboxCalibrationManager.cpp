@@ -106,7 +106,10 @@ uint32_t tSIGLumaboxCalibrationManager::getCalibrationInterval(tStatus2& status)
 }
 
 void tSIGLumaboxCalibrationManager::restoreExternalCalibration(tStatus2& status) {
-  if (isReady(status)) framework_->restoreExternalCalibration(status);
+  if (!isReady(status)) return;
+  framework_->restoreExternalCalibration(status);
+  // Its commit has put stored words in force, which the readings of an open session must not include.
+  if (hasOutputs_ && sessionHandle_ != nKVSMVAI100::kNoToken && status.isNotFatal()) resetOutputs(status);
 }
 
 }  // namespace nKVSIGR100

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvacqfu/calibration/iCalibrationManager.h"
+#include "kvacqfu/calibration/tTokenManager.h"
 #include "kvdrvfu/iDriverClient.h"
 
 namespace nKVSIGR100 {
@@ -41,7 +42,7 @@ class tSIGLumaboxCalibrationManager final : public virtual nKVTRM110::iCalibrati
   // A second client of the device, for its calibration storage. It outlives the framework's manager.
   tInstance<nKVRTL120::iDriverClient> driverClient_;
   tInstance<nKVTRM110::iCalibrationManager> framework_;
-  uint32_t sessionHandle_ = 0;
+  uint32_t sessionHandle_ = nKVSMVAI100::kNoToken;
   bool hasOutputs_ = false;
   bool outputsMayBeNominal_ = false;
 };

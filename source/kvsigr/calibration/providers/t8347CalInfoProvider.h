@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvsigr/calibration/providers/t8347ExternalCalStepChecklist.h"
+#include "kvsigr/calibration/providers/t8347SelfCalSequence.h"
 #include "kvsigr/calibration/providers/tCalInfoProviderBase.h"
 
 namespace nKVSIGR100 {
@@ -28,10 +29,10 @@ class t8347CalInfoProvider final : public tCalInfoProviderBase {
     double sampleRate;  // S/s
   };
 
-  static constexpr double kLowRate = 102400.0;
-  static constexpr double kHighRate = 204800.0;
-  static constexpr tPath kPaths[] = {
-      {kCouplingAC, kLowRate}, {kCouplingAC, kHighRate}, {kCouplingDC, kLowRate}, {kCouplingDC, kHighRate}};
+  static constexpr tPath kPaths[] = {{kCouplingAC, kLowRate8347},
+                                     {kCouplingAC, kHighRate8347},
+                                     {kCouplingDC, kLowRate8347},
+                                     {kCouplingDC, kHighRate8347}};
 
   // In t8347MeasurementSteps.cpp
   void buildSelfCalibrationStage(const tCalibrationContext& request, tCalibrationSteps& steps, tStatus2& status);

@@ -2,7 +2,7 @@
 
 #include "kvacqfu/attributeIDs.h"
 #include "kvacqfu/attributeValues.h"
-#include "kvsigr/calibration/providers/tCalibratedRanges.h"
+#include "kvsigr/calibration/tCalibratedRanges.h"
 #include "kvsigr/support/statusDescriptions.h"
 
 namespace nKVSIGR100 {

@@ -123,11 +123,11 @@ void t8347CalInfoProvider::buildExternalAIAdjustmentSteps(const tCalibrationCont
   if (status.isFatal()) return;
 
   const tInterval range = getRangeOfGainCode(*inputs().frontEnd, gainCode);
-  appendMeasurementStep(describeOffsetMeasurement({coupling, kLowRate}, range), steps, status);
-  appendMeasurementStep(describeOffsetMeasurement({coupling, kHighRate}, range), steps, status);
-  appendGainSteps(describeGainMeasurement({coupling, kLowRate}, range), reference, steps, status);
+  appendMeasurementStep(describeOffsetMeasurement({coupling, kLowRate8347}, range), steps, status);
+  appendMeasurementStep(describeOffsetMeasurement({coupling, kHighRate8347}, range), steps, status);
+  appendGainSteps(describeGainMeasurement({coupling, kLowRate8347}, range), reference, steps, status);
   // This gain step carries the reference value too, though its supplier measures.
-  tAIMeasurementStep highRateGain = describeGainMeasurement({coupling, kHighRate}, range);
+  tAIMeasurementStep highRateGain = describeGainMeasurement({coupling, kHighRate8347}, range);
   highRateGain.referenceValue = reference;
   appendGainSteps(highRateGain, reference, steps, status);
 }

@@ -9,6 +9,10 @@
 
 namespace nKVSIGR100 {
 
+// The rates at which the two banks of constants are measured, in S/s.
+inline constexpr double kLowRate8347 = 102400.0;
+inline constexpr double kHighRate8347 = 204800.0;
+
 // One stage of a self-calibration: a group of eight channels, with one coupling at one rate.
 struct tSelfCalEntry {
   int32_t coupling;
@@ -25,15 +29,15 @@ class t8347SelfCalSequence : public std::span<const tSelfCalEntry> {
 
  private:
   static constexpr tSelfCalEntry kOneGroup[] = {
-      {kCouplingDC, 102400.0, u"ai0"},
-      {kCouplingDC, 204800.0, u"ai0"},
-      {kCouplingAC, 102400.0, u"ai0"},
-      {kCouplingAC, 204800.0, u"ai0"},
+      {kCouplingDC, kLowRate8347, u"ai0"},
+      {kCouplingDC, kHighRate8347, u"ai0"},
+      {kCouplingAC, kLowRate8347, u"ai0"},
+      {kCouplingAC, kHighRate8347, u"ai0"},
   };
   static constexpr tSelfCalEntry kTwoGroups[] = {
-      {kCouplingDC, 102400.0, u"ai0"}, {kCouplingDC, 102400.0, u"ai8"}, {kCouplingDC, 204800.0, u"ai0"},
-      {kCouplingDC, 204800.0, u"ai8"}, {kCouplingAC, 102400.0, u"ai0"}, {kCouplingAC, 102400.0, u"ai8"},
-      {kCouplingAC, 204800.0, u"ai0"}, {kCouplingAC, 204800.0, u"ai8"},
+      {kCouplingDC, kLowRate8347, u"ai0"},  {kCouplingDC, kLowRate8347, u"ai8"},  {kCouplingDC, kHighRate8347, u"ai0"},
+      {kCouplingDC, kHighRate8347, u"ai8"}, {kCouplingAC, kLowRate8347, u"ai0"},  {kCouplingAC, kLowRate8347, u"ai8"},
+      {kCouplingAC, kHighRate8347, u"ai0"}, {kCouplingAC, kHighRate8347, u"ai8"},
   };
 };
 

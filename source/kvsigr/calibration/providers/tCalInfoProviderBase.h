@@ -8,7 +8,7 @@
 #include "kvacqfu/calibration/procedureClassNames.h"
 #include "kvsigcaps/tDeviceCaps.h"
 #include "kvsigr/calibration/providers/channelGroups.h"
-#include "kvsigr/calibration/providers/tCalibratedRanges.h"
+#include "kvsigr/calibration/tCalibratedRanges.h"
 
 namespace nKVSIGR100 {
 

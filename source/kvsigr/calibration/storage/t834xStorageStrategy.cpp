@@ -3,8 +3,8 @@
 #include <climits>
 #include <cmath>
 
-#include "kvsigr/calibration/providers/tCalibratedRanges.h"
 #include "kvsigr/calibration/storage/coefficientChecks.h"
+#include "kvsigr/calibration/tCalibratedRanges.h"
 #include "kvsigr/support/numericConversions.h"
 
 namespace nKVSIGR100 {

@@ -250,6 +250,29 @@ TEST_F(ExternalCalibration831x, ARefusedSecondOpenDoesNotResetTheOutputs) {
   EXPECT_NEAR(generateKnownVoltage(*bench.board, 1, 8, 5.0), 5.0, 1e-5);
 }
 
+TEST_F(ExternalCalibration831x, ARestoreInsideASessionLeavesTheOutputsToBeMeasuredUncorrected) {
+  tCalibrationBench& bench = openSession("PXI-8311");
+  adjustAllOutputs(bench);
+  ASSERT_EQ(bench.close(), 0);
+
+  ASSERT_EQ(bench.open(), 0);
+  bench->restoreExternalCalibration(bench.status);
+  ASSERT_OK(bench.status);
+  adjustAllOutputs(bench);
+  ASSERT_EQ(bench.close(), 0);
+  EXPECT_NEAR(generateKnownVoltage(*bench.board, 1, 8, 5.0), 5.0, 1e-5);
+
+  // The words of earlier steps are gone, so those steps no longer count.
+  ASSERT_EQ(bench.open(), 0);
+  adjustAllOutputs(bench);
+  bench->restoreExternalCalibration(bench.status);
+  EXPECT_EQ(bench.close(), -200443);
+  EXPECT_NEAR(generateKnownVoltage(*bench.board, 1, 8, 5.0), 5.0, 1e-5);
+
+  bench->restoreExternalCalibration(bench.status.clear());
+  EXPECT_NEAR(generateKnownVoltage(*bench.board, 1, 8, 5.0), 5.0, 1e-5);
+}
+
 TEST_F(ExternalCalibration831x, AnOpenThatFailsPutsTheOutputsWordsBack) {
   tCalibrationBench bench("PXI-8311");
   bench.eeprom().storeBytes(160, tBytes(48, 0x11));

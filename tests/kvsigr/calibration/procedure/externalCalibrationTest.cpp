@@ -145,6 +145,24 @@ TEST(ExternalSession, OneThatCannotBeKeptSaysSoAndStoresNothing) {
   }
 }
 
+TEST(ExternalSession, TheOutputIsMeasuredUncorrectedWhateverElseTheSessionStores) {
+  tProcedureBench bench("USB-8301");
+  ASSERT_EQ(bench.open(), 0);
+  ASSERT_EQ(bench.adjustOutput(), 0);
+  ASSERT_EQ(bench.close(), 0);
+
+  ASSERT_EQ(bench.open(), 0);
+  bench->restoreExternalCalibration(bench.status);
+  bench->setUserString({u'x'}, bench.status);
+  ASSERT_OK(bench.status);
+  ASSERT_EQ(bench.adjustOutput(), 0);
+  ASSERT_EQ(bench.close(), 0);
+  EXPECT_NEAR(bench.generate(3.0), 3.0, kOutputTolerance);
+
+  bench->restoreExternalCalibration(bench.status);
+  EXPECT_NEAR(bench.generate(3.0), 3.0, kOutputTolerance);
+}
+
 TEST(ExternalSession, OneDirectionLeavesTheOtherAsItWasAndARepeatReplacesTheFirstTry) {
   tProcedureBench bench("USB-8301");
   ASSERT_EQ(bench.open(), 0);
