@@ -80,12 +80,6 @@ void tDeviceConfiguration::getDeviceGuidByDeviceIdentifier(std::u16string_view n
   if (isInstalled(installed, status)) device = installed->guid;
 }
 
-void tDeviceConfiguration::getDeviceIdentifier(const tGUID& device, tCaseInsensitiveBasicString& name,
-                                               tStatus2& status) const {
-  const auto installed = findInstalledDevice(device);
-  if (isInstalled(installed, status)) checkAllocation(name = std::u16string_view(installed->name), status);
-}
-
 void tDeviceConfiguration::getProductNumber(const tGUID& device, uint32_t& productID, tStatus2& status) const {
   const auto installed = findInstalledDevice(device);
   if (isInstalled(installed, status)) productID = installed->properties.at(kStoragePropertyProductID);

@@ -10,7 +10,6 @@ class tDeviceConfiguration {
  public:
   // Names compare without case.
   void getDeviceGuidByDeviceIdentifier(std::u16string_view name, tGUID& device, tStatus2& status) const;
-  void getDeviceIdentifier(const tGUID& device, tCaseInsensitiveBasicString& name, tStatus2& status) const;
   void getProductNumber(const tGUID& device, uint32_t& productID, tStatus2& status) const;
 };
 

@@ -40,7 +40,3 @@ inline constexpr int32_t kTagAlternativeValue = 250;
 inline constexpr int32_t kTagOnboardSize = 263;
 inline constexpr int32_t kTagRequiredSize = 277;
 inline constexpr int32_t kTagConflictingProperty = 304;
-
-// For errors that name several attributes; n counts from 1.
-constexpr int32_t tagOfNthProperty(int32_t n) { return kTagProperty + n - 1; }
-constexpr int32_t tagOfNthValue(int32_t n) { return kTagValue + n - 1; }

@@ -4,11 +4,11 @@
 
 namespace nKVSIGR100 {
 
-// The limits of the divider between the timebase and a converter. Also called timingBytes.
+// The limits of the divider between the timebase and a converter.
 struct tClockDividerCaps {
-  uint8_t initial = 1;
+  uint8_t initial = 1;  // Not read: every clock plan chooses its own.
   uint8_t minimum = 1;
-  // Also called the limit of the clock multiplier and, for the output, the maximum interpolation divider.
+  // Dividers are powers of two; the clock planning and the timing arbitrator double up to this one.
   uint8_t maximum = 1;
 };
 

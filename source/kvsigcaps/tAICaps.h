@@ -12,7 +12,7 @@ namespace nKVSIGR100 {
 struct tInputFeatures {
   // Whether low-rate decimation is on until the user says otherwise.
   bool lowRateDecimationDefault = false;
-  // Without it a channel starts AC coupled. Also called extraUsageFlag2.
+  // The couplings that the inputs offer. Without DC coupling a channel starts AC coupled.
   bool dcCoupling = false;
   bool acCoupling = false;
 };
@@ -20,10 +20,10 @@ struct tInputFeatures {
 struct tAIChannelCaps {
   const tFrontEndCaps* frontEnd = nullptr;
   uint32_t channelCount = 0;
-  // 1 when a channel starts pseudo-differential, else 0. Also called channelLayout.
+  // 1 when a channel starts pseudo-differential, else 0.
   uint32_t pseudoDifferentialDefault = 0;
   bool tedsSupported = false;
-  // The channels offer IEPE excitation. Also called extraUsageFlag1.
+  // The channels offer IEPE excitation.
   bool excitationSupported = false;
   // The minimum excitation current, in amperes.
   double excitationMinimum = 0.0;
@@ -40,9 +40,9 @@ struct tAIChannelCaps {
   std::span<const char16_t* const> internalChannelNames{};
 };
 
-// Also called the AI data record, or sample-format record.
+// The onboard input memory, and the samples in it.
 struct tAIBufferCaps {
-  uint32_t fifoSize = 0;           // Samples. Also called bufferWord.
+  uint32_t fifoSize = 0;           // In samples.
   uint32_t sampleBytes = 4;        // Of one sample as it is transferred.
   uint32_t packedSampleBytes = 4;  // The same in packed mode.
   uint32_t spareWord = 0;          // Not read.
@@ -65,7 +65,6 @@ struct tAIDataTransferCaps {
 };
 
 // The primitives of the input path; an expert binds a settings record only to one that is present.
-// Also called the AI tPrimitiveNameList.
 struct tAISupervisorNames {
   tPrimitiveName adcConfig{};
   tPrimitiveName readPropertyRetriever{};  // The overload primitive on the 832x family.
@@ -81,7 +80,7 @@ struct tAISupervisorNames {
 struct tAICaps {
   const tOversamplingCaps* oversampling = nullptr;
   const tAIChannelCaps* channels = nullptr;
-  const tAIBufferCaps* buffer = nullptr;  // Also called bufferWords.
+  const tAIBufferCaps* buffer = nullptr;
   // The resolution of the analog trigger's comparator.
   uint32_t resolutionBits = 24;
   const tAIDataTransferCaps* dataTransfer = nullptr;

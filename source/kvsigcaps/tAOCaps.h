@@ -13,14 +13,12 @@ struct tAOChannelCaps {
   uint32_t channelCount = 0;
   std::array<bool, 4> outputFeatures{true, true, false, false};  // Not read.
   uint64_t channelWordA = 0;                                     // Not read.
-  // Class name. Also called rangeInitializerClassName.
-  const char* channelRangeInitializer = nullptr;
-  // The channels offer one attribute more than those of the 8311. Also called channelWordB.
+  const char* channelRangeInitializer = nullptr;                 // Class name.
+  // The channels offer one attribute more than those of the 8311.
   bool extraAttributeFlag = false;
 };
 
 // The primitives of the output path; an expert binds a settings record only to one that is present.
-// Also called the AO tPrimitiveNameList.
 struct tAOSupervisorNames {
   tPrimitiveName channelConfig{};
   tPrimitiveName eventGenerator{};
@@ -32,10 +30,10 @@ struct tAOSupervisorNames {
 
 // A model's analog output. No pointer is null in the capability table.
 struct tAOCaps {
-  // The sample capacity of the output memory. Also called bufferWord.
+  // The sample capacity of the output memory.
   uint32_t fifoSize = 0;
   uint32_t sampleBytes = 4;
-  // In sample periods; the sync pulse's minimum delay follows from it. Also called outputWord.
+  // In sample periods; the sync pulse's minimum delay follows from it.
   uint32_t dacDelayConstant = 1024;
   uint32_t outputDepth = 0;  // Not read.
   uint32_t resolutionBits = 24;

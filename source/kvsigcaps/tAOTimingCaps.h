@@ -9,24 +9,23 @@
 
 namespace nKVSIGR100 {
 
-// The timing of a model's analog output. Rates are in samples per second. Also called tDecimationCaps.
+// The timing of a model's analog output. Rates are in samples per second.
 struct tAOTimingCaps {
-  uint32_t maximumSampleCount = 0;  // Also called the continuous count limit.
-  uint32_t minimumSampleCount = 2;  // Not read. Also called sampleCountWord.
-  // The default rate, and the rate before any has been planned. Also called maximumRateA.
+  uint32_t maximumSampleCount = 0;  // Per channel; the count that a continuous generation is given.
+  uint32_t minimumSampleCount = 2;  // Not read.
+  // The default rate, and the rate before any has been planned.
   double initialRate = 0.0;
-  double minimumRate = 0.0;  // Also called minimumRateA.
+  double minimumRate = 0.0;
   double maximumRate = 0.0;
   double minimumRateB = 0.0;  // Equals minimumRate; not read.
   tClockDividerCaps clockDivider{};
-  // Also called the base oversampling ratio, or interpolationWordA.
+  // Converter clocks for each sample that leaves the interpolation filter.
   uint32_t dacOversamplingRatio = 0;
-  // Selects the DAC mode. Also called interpolationWordB; the calibration runtime knows this word (64 on the 8311) as
-  // the DAC's oversampling ratio.
+  // Selects the DAC mode (see tDACMode).
   uint32_t dacCapabilityWord = 0;
   uint32_t timingWordA = 1;  // Not read.
   uint32_t timingWordB = 1;  // Not read.
-  // Also the AO timing word of a device that supplies an external timebase, and also called interpolationWord.
+  // The largest interpolation factor.
   uint32_t maximumInterpolation = 1;
   // In falling order of factor, from maximumInterpolation to 1.
   std::span<const tFactorDelay> interpolationTable{};
@@ -40,8 +39,7 @@ struct tAOTimingCaps {
 };
 
 // The band of output rates that an interpolation factor serves; a factor that the model lacks gets the band of
-// factor 1. When the status is fatal the answer is {102400, 204800} for every model. Raises nothing. Also called
-// getRateRangeForDecimation.
+// factor 1. When the status is fatal the answer is {102400, 204800} for every model. Raises nothing.
 tInterval getRateRangeForFactor(const tAOTimingCaps& timing, uint32_t factor, tStatus2& status);
 
 }  // namespace nKVSIGR100

@@ -45,11 +45,10 @@ struct tAICalibrationParameters {
   int32_t nominalOffsetWord = 0;
   tCalibrationLimitTable firstPassLimits{};
   tCalibrationLimitTable secondPassLimits{};
-  // The centre of the 832x calibrator's gain tolerance window. Also called the check value.
+  // The centre of the 832x calibrator's gain tolerance window.
   uint32_t gainCheckWord = 9043968;
   uint32_t spareWord = 0;  // Not read.
-  // Where the DC-coupled onboard reference of the 8347 group must lie, in volts. Also called the second reference
-  // window.
+  // Where the DC-coupled onboard reference of the 8347 group must lie, in volts.
   tInterval dcInternalReference{};
 };
 
@@ -86,7 +85,7 @@ struct tTimebaseCalibrationParameters {
 struct tCalibrationClassNames {
   const char* calibrationManager = nullptr;
   const char* infoProvider = nullptr;
-  // What the info provider answers for property 6428.
+  // The info provider hands it on as one of its properties.
   uint32_t infoProviderWord = 4;
   // Empty on the USB models.
   const char* storageStrategy = nullptr;

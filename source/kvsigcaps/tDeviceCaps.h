@@ -11,13 +11,13 @@
 
 namespace nKVSIGR100 {
 
-// What only a device on the Conflux transport has. Also called the extra-file record, or extra file list.
+// What only a device on the Conflux transport has.
 struct tFirmwareFiles {
   std::array<const char*, 3> names{};  // Not read.
   uint32_t firstWord = 0;              // Not read.
-  // The second word (at byte offset 28); goes into the USB settings of the input transfer.
+  // Goes into the USB settings of the input transfer.
   uint32_t inputTransferWord = 0;
-  // The third word; goes into the USB settings of the output transfer.
+  // Goes into the USB settings of the output transfer.
   uint32_t outputTransferWord = 0;
 };
 

@@ -28,7 +28,7 @@ inline constexpr uint32_t kGainCodeMinus40dB = 14;
 // The last code of an input table; it stands for no range.
 inline constexpr uint32_t kGainCodeEndOfList = 17;
 
-// Which ranges and excitation currents a front end offers. Also called the gain table.
+// Which ranges and excitation currents a front end offers.
 struct tFrontEndCodes {
   // By range index.
   std::array<bool, kFrontEndRangeCount> valid{};
@@ -38,9 +38,9 @@ struct tFrontEndCodes {
   std::array<bool, kFrontEndRangeCount> validByGainCode{};
   // Amperes.
   std::array<double, 4> excitation{0.0, 0.0021, 0.004, 0.01};
-  // Which of the currents in `excitation` the model offers. Also called excitationAvailable.
+  // Which of the currents in `excitation` the model offers.
   std::array<bool, 4> excitationValid{};
-  // By channel number: the channel has a current source. Also called codeFlags.
+  // By channel number: the channel has a current source.
   std::array<bool, kMaximumChannelCount> channelExcitation{};
 };
 

@@ -11,7 +11,7 @@ struct tRateDelay {
   double delay;      // Sample periods.
 };
 
-// The converter's delays, in sample periods. Also called the delay constants, c1 to c5.
+// The converter's delays, in sample periods.
 struct tFilterConstants {
   double filterDelayAtFactor64;  // Also the settling length that the 831x calibrator waits for.
   double filterDelayAtFactor128;
@@ -27,21 +27,21 @@ inline constexpr double kUpToMaximumRate = -1.0;
 struct tOversamplingCaps {
   uint32_t resolutionBits = 24;
   tFilterConstants filterConstants{};
-  // Upper end of the band of midRateFactor, or kUpToMaximumRate. Also called the upper threshold, or limit rate.
+  // Upper end of the band of midRateFactor, or kUpToMaximumRate.
   double midRateLimit = 0.0;
-  // Upper end of the band of lowRateFactor. Also called the mode threshold rate.
+  // Upper end of the band of lowRateFactor.
   double boundaryRate = 0.0;
-  uint32_t lowRateFactor = 0;   // Also called factor A.
-  uint32_t midRateFactor = 0;   // Also called factor B.
-  uint32_t highRateFactor = 0;  // Above midRateLimit; 0 where there is no such band. Also called factor C.
+  uint32_t lowRateFactor = 0;   // Up to boundaryRate.
+  uint32_t midRateFactor = 0;   // From there up to midRateLimit.
+  uint32_t highRateFactor = 0;  // Above midRateLimit; 0 where there is no such band.
   uint32_t factorWord = 0;      // Equals minimumFactor; not read.
-  uint32_t maximumFactor = 0;   // The largest ratio; the fifth word counting from lowRateFactor.
+  uint32_t maximumFactor = 0;   // The largest ratio.
   uint32_t minimumFactor = 0;   // The smallest ratio.
   double delayConstant = 0.0;   // Not read.
   uint32_t delayCount = 0;      // Not read.
-  // In rising order of rate. Also called delayTableA.
+  // In rising order of rate.
   std::span<const tRateDelay> delaysWithLowRateDecimation{};
-  // In rising order of rate. Also called delayTableB.
+  // In rising order of rate.
   std::span<const tRateDelay> delaysWithoutLowRateDecimation{};
 };
 

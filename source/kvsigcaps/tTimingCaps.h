@@ -9,11 +9,11 @@
 namespace nKVSIGR100 {
 
 struct tTimingFeatures {
-  // The device needs no divided copy of another device's timebase. Also called timebaseFeature.
+  // The device needs no divided copy of another device's timebase.
   bool takesTimebaseDirectly = false;
-  // The device offers "DividedSampleClockTimebase". Also called dividedTimebaseExport.
+  // The device offers "DividedSampleClockTimebase".
   bool hasDividedTimebase = false;
-  // The device can lock to a 10 MHz reference clock. Also called referenceClockInput.
+  // The device can lock to a 10 MHz reference clock.
   bool hasReferenceClockSync = false;
 };
 
@@ -27,7 +27,6 @@ struct tTimingRangeInitializers {
 };
 
 // The primitives that input and output share; an expert binds a settings record only to one that is present.
-// Also called the timing tPrimitiveNameList.
 struct tTimingSupervisorNames {
   tPrimitiveName dds{};
   tPrimitiveName pll{};
@@ -48,11 +47,11 @@ struct tTimingCaps {
   // The absolute tolerance of every comparison of sample rates (see tTolerantDouble).
   double rateTolerance = 0.0;
   tTimingFeatures timingFeatures{};
-  const char* triggerTerminal = "UIO0";  // Also called triggerTerminalName.
+  const char* triggerTerminal = "UIO0";  // The digital trigger input, the same on every model. Not read.
   tTimingRangeInitializers timingRangeInitializers{};
-  // The default DDS tuning word. Also called the low half of timingRatio.
+  // The DDS word of the default timebase. Not read.
   uint32_t defaultTuningWord = 0;
-  // Also called the sample-clock multiplier, or the high half of timingRatio.
+  // The sample-clock timebase is this many times the DDS's frequency.
   uint32_t timebaseMultiplier = 1;
   const tAITimingCaps* aiTiming = nullptr;
   // Set whenever the model has analog output, but also on the USB-8302, which has none: ask tDeviceCaps::aoCaps.

@@ -90,12 +90,11 @@ uint32_t dmaChannelCount(const tDeviceCaps& caps) {
   return caps.aoCaps ? 2 : 1;
 }
 
-// Whether the selector begins with the lower-case prefix, in either case.
-bool selects(const tCaseInsensitiveBasicString& selector, std::string_view prefix, tStatus2& status) {
+// Whether the selector begins with the prefix, in either case. One that the code page cannot hold is an error.
+bool selects(const tCaseInsensitiveBasicString& selector, std::u16string_view prefix, tStatus2& status) {
   tString narrow;
   toNarrowString(tWString(selector), narrow, status);
-  const auto toLower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-  return std::ranges::equal(narrow.view().substr(0, prefix.size()), prefix, {}, toLower);
+  return status.isNotFatal() && compareNoCase(selector.view().substr(0, prefix.size()), prefix) == 0;
 }
 
 }  // namespace
@@ -178,11 +177,11 @@ bool tSIGAttributeReflector::answerForChannel(uint32_t id, const tCaseInsensitiv
   const tAIChannelCaps* channels = caps_->aiCaps ? caps_->aiCaps->channels : nullptr;
   switch (id) {
     case kDeviceAttributeAITerminalConfigurations:
-      return selects(selector, "ai", status) && answer(receiver, terminalConfigurations(caps_->family), status);
+      return selects(selector, u"ai", status) && answer(receiver, terminalConfigurations(caps_->family), status);
     case kDeviceAttributeAOTerminalConfigurations:
-      return selects(selector, "ao", status) && answer(receiver, terminalConfigurations(caps_->family), status);
+      return selects(selector, u"ao", status) && answer(receiver, terminalConfigurations(caps_->family), status);
     case kDeviceAttributeAIInternalChannels:
-      return selects(selector, "ai", status) && channels && !channels->internalChannelNames.empty() &&
+      return selects(selector, u"ai", status) && channels && !channels->internalChannelNames.empty() &&
              answer(receiver, internalChannels(*channels), status);
     default: return false;
   }

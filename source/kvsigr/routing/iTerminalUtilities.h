@@ -38,7 +38,7 @@ class iTerminalUtilities {
                                    tStatus2& status) const = 0;
   virtual void* reservedOperation7(const void* first, const void* second, void* output, uint32_t flag,
                                    tStatus2& status) const = 0;
-  // Under an error it gives the second word of `third`.
+  // Under an error it gives `third[1]`.
   virtual uint64_t reservedOperation8(const void* first, const void* second, const std::array<uint64_t, 2>& third,
                                       tStatus2& status) const = 0;
   virtual nKVRTL100::tControlOperation reservedOperation9(const void* first, const void* second,

@@ -20,7 +20,6 @@ inline constexpr std::string_view kTerminalDividedSampleClockTimebase = "Divided
 inline constexpr std::string_view kTerminal20MHzTimebase = "20MHzTimebase";
 inline constexpr std::string_view kTerminalSyncPulse = "SyncPulse";
 inline constexpr std::string_view kTerminalRefClock = "RefClock";
-inline constexpr std::string_view kTerminalPXIClk10 = "PXI_Clk10";
 
 // The trigger input, and the comparator behind it
 inline constexpr std::string_view kTerminalUIO0 = "UIO0";

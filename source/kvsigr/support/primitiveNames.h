@@ -4,7 +4,7 @@ namespace nKVSIGR100 {
 
 // The two class names of one hardware primitive of the framework. Both are null where a model lacks the primitive.
 struct tPrimitiveName {
-  // Goes into the tGeneralIdentifier of the primitive's settings record. Also called the resource name.
+  // Goes into the tGeneralIdentifier of the primitive's settings record.
   const char* primitive = nullptr;
   // The class that the framework's runtime creates to consume that record.
   const char* supervisor = nullptr;

@@ -15,13 +15,10 @@ TEST(HardwareConfiguration, FindsADeviceByNameInAnyCaseWhileItIsPluggedIn) {
     const tTestBoard first("PXI-8311", "Dev1");
     const tTestBoard second("PCI-8324", "Shaker");
     uint32_t productID = 0;
-    tCaseInsensitiveBasicString name;
     devices.getDeviceGuidByDeviceIdentifier(u"sHAKER", guid, status);
     devices.getProductNumber(guid, productID, status);
-    devices.getDeviceIdentifier(guid, name, status);
     EXPECT_OK(status);
     EXPECT_EQ(productID, 0x2470U);
-    EXPECT_EQ(narrowASCII(name), "Shaker");
 
     for (const char* unusable : {"DEV1", "", "a/b",
                                  "Pr\xFC"

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "kvdiagu/tStatus2Description.h"
+#include "kvoslu/printHook.h"
 #include "kvoslu/tStatusAdapter.h"
 #include "tests/support/status.h"
 
@@ -131,6 +132,18 @@ TEST(StatusRecord, PrintsUpToTheEndOfItsStackOrReportsTheCut) {
     EXPECT_EQ(statusToString(record, text.data(), length + 1), static_cast<int32_t>(length));
     EXPECT_EQ(text.c_str(), expected);
   }
+}
+
+// Some runtimes answer the length that a cut text would have had.
+TEST(PrintHook, OneThatAnswersTheUncutLengthCannotOverrunTheBuffer) {
+  const tPrintHook previous = setPrintHook([](char* buffer, size_t size, const char*, va_list) {
+    std::fill_n(buffer, size, 'x');
+    return static_cast<int32_t>(size + 5);
+  });
+  std::string text(20, '#');
+  EXPECT_EQ(statusToString({.code = -7}, text.data(), 4), -1);
+  setPrintHook(previous);
+  EXPECT_EQ(text, "xxxx" + std::string(16, '#'));
 }
 
 }  // namespace
