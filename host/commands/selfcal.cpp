@@ -3,6 +3,7 @@
 
 #include "emulator/analog/tAnalog.h"
 #include "emulator/tPluggedBoard.h"
+#include "host/modelArgument.h"
 #include "host/tBoardCalibration.h"
 #include "host/tCommand.h"
 #include "kvoslu/tVirtualClock.h"
@@ -12,11 +13,8 @@ namespace {
 
 using nKVTRM100::kCalibrationKindSelf;
 
-constexpr int64_t kSecondsFrom1904To1970 = 2'082'844'800;
-
 void printDate(const tBoardCalibration& calibration, tStatus2& status) {
-  const std::time_t date =
-      calibration->getCalibrationDate(kCalibrationKindSelf, status).seconds - kSecondsFrom1904To1970;
+  const std::time_t date = calibration->getCalibrationDate(kCalibrationKindSelf, status).seconds - kUnixEpoch.seconds;
   const std::tm* parts = std::gmtime(&date);
   if (status.isFatal() || !parts) return;
   char text[32];
@@ -33,8 +31,7 @@ void printTemperature(const tBoardCalibration& calibration, tStatus2& status) {
 }
 
 void selfCalibrate(const tLoadedLibrary&, const tArguments& arguments, tStatus2& status) {
-  const std::string& model = arguments.positional("MODEL");
-  if (!nKVEMU100::findModel(model)) throw tUsageError("No such model: " + model);
+  const std::string& model = getModelName(arguments);
   const tVirtualClock clock;
   const nKVEMU100::tPluggedBoard board("Dev1", model, status);
   if (status.isFatal()) return;
@@ -56,7 +53,7 @@ void selfCalibrate(const tLoadedLibrary&, const tArguments& arguments, tStatus2&
 const tCommandRegistration registration(
     {.name = "selfcal",
      .help = "Lets a board that has errors calibrate itself, and prints its worst input error before and after",
-     .parameters = {{tParameter::tKind::kPositional, "MODEL", "For example PXI-8312"}},
+     .parameters = {kModelParameter},
      .run = selfCalibrate});
 
 }  // namespace

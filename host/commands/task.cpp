@@ -2,6 +2,7 @@
 
 #include "emulator/tPluggedBoard.h"
 #include "host/attributeText.h"
+#include "host/modelArgument.h"
 #include "host/tCommand.h"
 #include "kvacqfu/task/tTask.h"
 #include "kvdrvfu/describeValues.h"
@@ -42,8 +43,7 @@ void printRecords(tTask& task, tStatus2& status) {
 }
 
 void runTask(const tLoadedLibrary&, const tArguments& arguments, tStatus2& status) {
-  const std::string& model = arguments.positional("MODEL");
-  if (!nKVEMU100::findModel(model)) throw tUsageError("Unknown model: " + model);
+  const std::string& model = getModelName(arguments);
   const std::vector<std::string> channels = splitList(arguments.positional("CHANNELS"));
   if (channels.empty()) throw tUsageError("A task needs a channel");
   const std::vector<std::string>& queries = arguments.option("--get");
@@ -72,7 +72,7 @@ using enum tParameter::tKind;
 const tCommandRegistration registration(
     {.name = "task",
      .help = "Configures, verifies, commits, starts and stops a task on an emulated board",
-     .parameters = {{kPositional, "MODEL", "The board, like PXI-8311"},
+     .parameters = {kModelParameter,
                     {kPositional, "CHANNELS", "Inputs or outputs in ascending order, like ai0,ai1"},
                     {kRepeatedOption, "--set",
                      "[CHANNEL:]ID=VALUE, where ID is like 0x1344 or sampleRate; without CHANNEL every channel"},

@@ -36,7 +36,6 @@ class tSystemClock final : public iClock {
   }
 
   tHBTimeAbsolute getTime() const override {
-    constexpr tHBTimeAbsolute kUnixEpoch{.seconds = 2'082'844'800};
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return kUnixEpoch.plusMicroseconds(duration_cast<microseconds>(now).count());
   }

@@ -18,6 +18,9 @@ struct tHBTimeAbsolute {
   }
 };
 
+// 1970-01-01 00:00:00 UTC, from which the C library counts.
+inline constexpr tHBTimeAbsolute kUnixEpoch{.seconds = 2'082'844'800};
+
 // From fine to coarse.
 enum class tTimerTimeUnit : uint32_t { kPicosecond, kNanosecond, kMicrosecond, kMillisecond, kSecond, kMinute, kHour };
 

@@ -39,4 +39,10 @@ uint32_t chooseInterpolation(double rate, const tTimingCaps& timing) {
   return chooseFactor({rate, timing.rateTolerance}, kHighestInterpolatedRate, kLargestInterpolation);
 }
 
+uint32_t fitDivider(double ideal, uint32_t smallest, uint32_t largest) {
+  uint32_t divider = smallest;
+  while (2.0 * divider <= largest && 2.0 * divider <= ideal + 0.5) divider *= 2;
+  return divider;
+}
+
 }  // namespace nKVSIGR100

@@ -14,4 +14,8 @@ uint32_t chooseOversamplingRatio(double rate, const tDeviceCaps& caps);
 uint32_t chooseDecimation(double rate, bool enabled, const tTimingCaps& timing);
 uint32_t chooseInterpolation(double rate, const tTimingCaps& timing);
 
+// For a timebase that cannot be tuned: the largest power of two from `smallest` up that exceeds neither `largest` nor
+// the rounded ideal divider.
+uint32_t fitDivider(double ideal, uint32_t smallest, uint32_t largest);
+
 }  // namespace nKVSIGR100

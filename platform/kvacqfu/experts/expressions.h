@@ -18,7 +18,6 @@ class tDataSpecification {
   void setByteOffset(uint32_t offset, tStatus2& status);
   void setDataKind(tRawDataKind kind, tStatus2& status);
 
-  uint32_t getStreamReference() const { return streamReference_; }
   uint32_t getByteOffset() const { return byteOffset_; }
   uint32_t getSampleBytes() const { return kind_ == tRawDataKind::kI24 ? 3 : 4; }
 

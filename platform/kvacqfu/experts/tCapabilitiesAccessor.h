@@ -15,8 +15,6 @@ class tURL {
  public:
   tURL(std::u16string_view text, tStatus2& status) : text_(text) { checkAllocation(text_, status); }
 
-  std::u16string_view getText() const { return text_; }
-
  private:
   tWString text_;
 };

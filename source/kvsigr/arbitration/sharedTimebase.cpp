@@ -6,6 +6,7 @@
 
 #include "kvacqfu/attributeIDs.h"
 #include "kvacqfu/attributeValues.h"
+#include "kvsigcaps/rateFactors.h"
 #include "kvsigcaps/tTolerantDouble.h"
 #include "kvsigr/support/statusDescriptions.h"
 
@@ -34,13 +35,6 @@ struct tTimebase {
   }
 };
 
-// The largest power of two from `smallest` up that exceeds neither `limit` nor the rounded ideal divider.
-uint32_t chooseDivider(double ideal, uint32_t smallest, uint32_t limit) {
-  uint32_t divider = smallest;
-  while (2 * divider <= limit && 2 * divider <= ideal + 0.5) divider *= 2;
-  return divider;
-}
-
 tDividerChoice chooseInputDivider(const tDeviceCaps& caps, const tPlan& plan, const tTimebase& timebase,
                                   tStatus2& status) {
   const bool halved = caps.family == kFamily830x && plan.tuningWord / timebase.word == 2;
@@ -48,8 +42,8 @@ tDividerChoice chooseInputDivider(const tDeviceCaps& caps, const tPlan& plan, co
   const double clocksPerSample = oversampling * plan.decimationFactor;
   if (!require(clocksPerSample > 0, kStatusInvalidInternalArgument, status)) return {};
 
-  const uint32_t divider = chooseDivider(timebase.multipliedOver(plan.sampleRate * clocksPerSample),
-                                         kSmallestInputDivider, timebase.timing.aiTiming->clockDivider.maximum);
+  const uint32_t divider = fitDivider(timebase.multipliedOver(plan.sampleRate * clocksPerSample), kSmallestInputDivider,
+                                      timebase.timing.aiTiming->clockDivider.maximum);
   return {.divider = divider, .sampleRate = timebase.rateAt(divider * clocksPerSample), .halvedWord = halved};
 }
 
@@ -62,8 +56,8 @@ tDividerChoice chooseOutputDivider(const tDeviceCaps& caps, const tPlan& plan, c
   const bool doubled = plan.discreteRatesOnly && timebase.word != plan.tuningWord;
   const uint32_t doubling = doubled ? 2 : 1;
   const uint32_t divider =
-      chooseDivider(timebase.multipliedOver(plan.sampleRate * clocksPerSample), kSmallestOutputDivider,
-                    doubling * timebase.timing.aoTiming->clockDivider.maximum);
+      fitDivider(timebase.multipliedOver(plan.sampleRate * clocksPerSample), kSmallestOutputDivider,
+                 doubling * timebase.timing.aoTiming->clockDivider.maximum);
   return {.divider = divider / doubling,
           .sampleRate = timebase.rateAt(divider * clocksPerSample),
           .doubledDivider = doubled};

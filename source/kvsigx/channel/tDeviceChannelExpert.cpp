@@ -17,9 +17,6 @@ std::optional<uint32_t> findChannel(std::span<const char16_t* const> names,
   return {};
 }
 
-// A committal strategy hears of every write, also of one that changes nothing.
-bool maySkipWrite(const tAttributeBase& attribute) { return attribute.isCoerced() && !attribute.committalStrategy; }
-
 }  // namespace
 
 tAttributeBase* tDeviceChannelExpert::getAttribute(tAttributeID id, tStatus2& status) {
@@ -85,15 +82,11 @@ void tDeviceChannelExpert::tRangeAttributes::setActualValues(const tInterval& ra
   maximum.setActualValue(std::min(limits.maximum, range.maximum), status);
 }
 
-void tDeviceChannelExpert::coerceIfChanged(tAttribute<uint32_t>& attribute, uint32_t value, tStatus2& status) {
-  if (!maySkipWrite(attribute) || attribute.desiredValue != value) attribute.setCoercedValue(value, status);
-}
-
 void tDeviceChannelExpert::setScalingCoefficients(tAttribute<tVector<double>>& attribute, double offset, double gain,
                                                   tStatus2& status) {
   if (status.isFatal()) return;
   const std::array coefficients{offset, gain};
-  if (!maySkipWrite(attribute) || !std::ranges::equal(attribute.desiredValue, coefficients)) {
+  if (!maySkipUnchangedWrite(attribute) || !std::ranges::equal(attribute.desiredValue, coefficients)) {
     attribute.setCoercedValue(tVector<double>{offset, gain}, status);
   }
   checkAllocation(attribute.getValue(status), status);

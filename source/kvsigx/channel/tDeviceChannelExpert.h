@@ -62,8 +62,6 @@ class tDeviceChannelExpert : public tScalingChannelExpert, public virtual iAttri
   tInterval getRequestedRange(const tRangeAttributes& attributes, const tInterval& limitBounds,
                               const std::optional<tInterval>& rangeBounds, tStatus2& status);
 
-  // Writes a value unless it is in force already, so that a committed task can be verified again.
-  static void coerceIfChanged(tAttribute<uint32_t>& attribute, uint32_t value, tStatus2& status);
   static void setScalingCoefficients(tAttribute<tVector<double>>& attribute, double offset, double gain,
                                      tStatus2& status);
 

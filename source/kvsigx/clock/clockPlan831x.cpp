@@ -36,12 +36,8 @@ uint32_t chooseDivider(double converterClock, const tDeviceCaps& caps) {
   return divider;
 }
 
-// The largest allowed power of two that does not exceed the rounded ratio of the two clocks.
 uint32_t chooseExternalDivider(double timebaseRate, double converterClock, const tClockDividerCaps& dividers) {
-  const double limit = std::min<double>(std::trunc(timebaseRate / converterClock + 0.5), dividers.maximum);
-  uint32_t divider = dividers.minimum;
-  while (2.0 * divider <= limit) divider *= 2;
-  return divider;
+  return fitDivider(timebaseRate / converterClock, dividers.minimum, dividers.maximum);
 }
 
 // Tunes the DDS, and sets the rate that its word gives through the chain.

@@ -303,9 +303,7 @@ void tClockManagerSubExpert831x::refreshDividerWord3(tStatus2& status) {
   if (plan_.sampleRate == 0.0 || !(aiDividerWord3.isDefault() || aiDividerWord3.isCoerced())) return;
   const uint32_t channelCount = taskChannelCount_ ? *taskChannelCount_ : 0;
   const auto word = static_cast<uint32_t>(1.0 / plan_.sampleRate / kDividerWord3UnitSeconds * channelCount);
-  // A committed task would refuse even a write that changes nothing.
-  if (aiDividerWord3.isCoerced() && aiDividerWord3.desiredValue == word && !aiDividerWord3.committalStrategy) return;
-  aiDividerWord3.setCoercedValue(word, status);
+  coerceIfChanged(aiDividerWord3, word, status);
 }
 
 }  // namespace nKVSIGX100

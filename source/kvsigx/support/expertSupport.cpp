@@ -50,4 +50,8 @@ uint32_t narrowToU32(uint64_t value, tStatus2& status, const tRaiseSite& site) {
   return static_cast<uint32_t>(value);
 }
 
+void coerceIfChanged(tAttribute<uint32_t>& attribute, uint32_t value, tStatus2& status) {
+  if (!maySkipUnchangedWrite(attribute) || attribute.desiredValue != value) attribute.setCoercedValue(value, status);
+}
+
 }  // namespace nKVSIGX100

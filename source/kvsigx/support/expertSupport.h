@@ -21,6 +21,13 @@ void convertWideToNarrow(std::u16string_view wide, tString& narrow, tStatus2& st
 // The low 32 bits, with kStatusIntegerOverflow when there are more.
 uint32_t narrowToU32(uint64_t value, tStatus2& status, const tRaiseSite& site = {});
 
+// Whether an expert may leave out a coerced write of the attribute's desired value, which a committed task would refuse
+// although it changes nothing. A committal strategy hears of every write.
+inline bool maySkipUnchangedWrite(const tAttributeBase& attribute) {
+  return attribute.isCoerced() && !attribute.committalStrategy;
+}
+void coerceIfChanged(tAttribute<uint32_t>& attribute, uint32_t value, tStatus2& status);
+
 // The body of an operation that an expert does not offer: `return refuse(kStatusNotImplemented, status);`
 inline std::nullptr_t refuse(int32_t code, tStatus2& status, const tRaiseSite& site = {}) {
   raise(status, code, site);

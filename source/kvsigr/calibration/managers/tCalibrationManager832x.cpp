@@ -8,7 +8,6 @@
 namespace nKVSIGR100 {
 namespace {
 
-constexpr int64_t kSecondsFrom1904To1970 = 2'082'844'800;
 constexpr float kNoTemperature = 0.0F;
 
 // The gain words and the DC offset words of eight channels.
@@ -19,7 +18,7 @@ int64_t earliestValidDate() {
   std::tm midnight{};
   midnight.tm_year = 2004 - 1900;
   midnight.tm_mday = 1;
-  return std::mktime(&midnight) + kSecondsFrom1904To1970;
+  return std::mktime(&midnight) + kUnixEpoch.seconds;
 }
 
 }  // namespace
