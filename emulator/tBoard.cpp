@@ -72,6 +72,11 @@ void tBoard::powerCycle() {
   for (const auto& [name, part] : parts_) part->powerCycle();
 }
 
+tBoard::tRecordStreams tBoard::committedStreams() const {
+  const auto guard = lock();
+  return committed_;
+}
+
 void tBoard::keepCommitted(const iPrimitiveSettings& record, tStatus2& status) {
   nKVOBM100::tObjectStream stream;
   record.writeExternal(stream, status.code());

@@ -77,6 +77,9 @@ class tBoard final : public nKVRTL120::iDeviceDriver {
     std::optional<Record> record(std::in_place);
     return readCommitted(Record::___classID.name(), *record, status) ? std::move(record) : std::nullopt;
   }
+  // All of them as streams, by class name.
+  using tRecordStreams = std::map<std::string, tBytes, std::less<>>;
+  tRecordStreams committedStreams() const;
   void keepCommitted(const nKVRTL100::iPrimitiveSettings& record, tStatus2& status);
 
   // A board keeps no log until it is asked to, and only tests may ask: the blocks are kept as they are, with any
@@ -130,7 +133,7 @@ class tBoard final : public nKVRTL120::iDeviceDriver {
   std::string hostName_;
   std::map<std::string_view, std::unique_ptr<tBoardPart>> parts_;
   // As streams: a board holds no object of the plug-in, which may be unloaded first.
-  std::map<std::string, tBytes, std::less<>> committed_;
+  tRecordStreams committed_;
   std::vector<tRequest> log_;
   bool logging_ = false;
   uint64_t requestCount_ = 0;

@@ -43,6 +43,7 @@ std::span<const uint8_t> tEEPROM::slice(const tBytes& bytes, uint32_t address, s
 
 void tEEPROM::storeBytes(uint32_t address, std::span<const uint8_t> bytes) {
   const auto target = slice(stored_, address, bytes.size());
+  if (onStore) onStore();
   // Through a copy, because the bytes may be those of the working copy.
   tBytes taken(bytes.begin(), bytes.end());
   if (wornOutAddress && *wornOutAddress - address < taken.size()) {

@@ -51,6 +51,8 @@ class tEEPROM : public tBoardPart {
   bool writeProtected = false;
   // A cell that keeps its byte whatever is stored there, without any error.
   std::optional<uint32_t> wornOutAddress;
+  // Called before any bytes are stored.
+  std::function<void()> onStore;
 
  private:
   static std::span<const uint8_t> slice(const tBytes& bytes, uint32_t address, size_t count);

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+// The function of a public header, from the tLoadedLibrary named `library`.
+#define FIND_EXPORT(name) library.find<decltype(name)>(#name)
+
 namespace nHost {
 
 // The running program's folder, ending with a separator.

@@ -26,11 +26,16 @@ class tLeakCheck {
   uint64_t before_ = allocatorStatistics().liveBlocks;
 };
 
+// Which failure a sweep provokes after the n-th.
+struct tEveryFailure {
+  uint64_t operator()(uint64_t n) const { return n + 1; }
+};
+
 // Runs `job(status)` with its 1st, 2nd, ... allocation failing, until it needs no more. No run may leak, and the last
 // one must succeed.
-template <class Job>
-void sweepAllocationFailures(Job job) {
-  for (uint64_t n = 1; !testing::Test::HasFailure(); ++n) {
+template <class Job, class Next = tEveryFailure>
+void sweepAllocationFailures(Job job, Next next = {}) {
+  for (uint64_t n = 1; !testing::Test::HasFailure(); n = next(n)) {
     SCOPED_TRACE("failing allocation " + std::to_string(n));
     const tLeakCheck leakCheck;
     tStatus2 status;

@@ -12,6 +12,12 @@ tCalibrationContext adjustmentStep(int32_t kind, tStatus2& status) {
   return step;
 }
 
+tCalibrationContext with(tCalibrationContext step, tAttributeID id, int32_t value) {
+  tStatus2 status;
+  step.setI32Value(id, value, status);
+  return step;
+}
+
 }  // namespace
 
 tCalibrationContext referenceStep(int32_t adjustmentKind, double reference) {
@@ -28,6 +34,23 @@ tCalibrationContext outputStep(const char16_t* channel, double attenuation, cons
   step.setF64Value(kAttributeAOGain, attenuation, status);
   step.setF64VectorValue(kContextAOReferenceValues, values, status);
   return step;
+}
+
+tCalibrationContext toneStep(double volts) {
+  return with(referenceStep(kAdjustmentKindAI, volts), kAttributeChannelType, kChannelTypeAI);
+}
+
+tCalibrationContext dcOffsetStep() { return with(toneStep(0), kContextCalibrationType, kCalibrationTypeDCOffset); }
+
+tCalibrationContext rangeStep(double decibels, int32_t coupling, double volts) {
+  tCalibrationContext step = with(toneStep(volts), kContextAdjustmentKind, kAdjustmentKindAIGainAndCoupling);
+  tStatus2 status;
+  step.setF64Value(kAttributeAIGain, decibels, status);
+  return with(step, kAttributeAICoupling, coupling);
+}
+
+tCalibrationContext outputStepOfChannelType(double decibels, const tVector<double>& values) {
+  return with(outputStep(u"ao0", decibels, values), kAttributeChannelType, kChannelTypeAO);
 }
 
 tCalibrationBench::tCalibrationBench(std::string_view model, std::string_view hostName, bool simulated) : board(model) {

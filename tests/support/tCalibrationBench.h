@@ -10,6 +10,11 @@
 tCalibrationContext referenceStep(int32_t adjustmentKind, double reference);
 // The values are level 1, its reading, level 2 and its reading.
 tCalibrationContext outputStep(const char16_t* channel, double attenuation, const tVector<double>& values);
+// Those of the 834x and 830x.
+tCalibrationContext toneStep(double volts);
+tCalibrationContext dcOffsetStep();
+tCalibrationContext rangeStep(double decibels, int32_t coupling, double volts);
+tCalibrationContext outputStepOfChannelType(double decibels, const tVector<double>& values);
 
 // A board on the virtual clock, with the calibration manager that its driver client hands out. Every operation runs on
 // a status of its own, which stays in `status`, and answers its code.

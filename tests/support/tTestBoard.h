@@ -32,9 +32,9 @@ class tRuntimeCheck {
 
 // Runs `job(status)` with the board's 1st, 2nd, ... request failing, until it sends no more. No run may leave memory, a
 // runtime or a primitive id behind, and the last one must succeed.
-template <class Job>
-void sweepRequestFailures(const tTestBoard& board, Job job) {
-  for (uint64_t n = 1; !testing::Test::HasFailure(); ++n) {
+template <class Job, class Next = tEveryFailure>
+void sweepRequestFailures(const tTestBoard& board, Job job, Next next = {}) {
+  for (uint64_t n = 1; !testing::Test::HasFailure(); n = next(n)) {
     SCOPED_TRACE("failing request " + std::to_string(n));
     const tLeakCheck leakCheck;
     const tRuntimeCheck runtimeCheck;

@@ -4,8 +4,6 @@
 #include "tests/support/tTestBoard.h"
 #include "tests/system/tDeviceWithoutCaps.h"
 
-#define FIND_EXPORT(name) library.find<decltype(name)>(#name)
-
 namespace {
 
 using namespace nKVEMU100;

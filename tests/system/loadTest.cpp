@@ -42,6 +42,13 @@ TEST(Load, ClassesResolveOnlyBetweenThePackageEvents) {
   for (const auto& name : names) EXPECT_EQ(lookUp(name), kStatusClassNotFound) << name;
 }
 
+TEST(Load, ClassesAreRegisteredInTheirOrder) {
+  const std::vector<std::string> expected{
+#include "tests/system/classNames.inc"
+  };
+  EXPECT_EQ(tLoadedLibrary().classNames(), expected);
+}
+
 TEST(Load, EveryClassCreatesItselfUnlessItIsAbstract) {
   const std::set<std::string_view> abstractClasses = {"nKVSIGR100::iBoardCalibrator832x",
                                                       "nKVSIGR100::iBoardCalibrator831x",

@@ -91,6 +91,13 @@ void tTaskBroker::commit(tStatus2& status) {
 
 void tTaskBroker::uncommit(tStatus2& status) {
   if (!std::exchange(committed_, false)) return;
+  // A step that failed may have left its supervisor armed, in which state it refuses to go down.
+  if (status.isFatal()) {
+    for (const uint32_t id : idsGivenToRuntime_) {
+      tStatus2 dropped;
+      if (auto* supervisor = runtime_->getPrimitiveSupervisor(id, dropped)) supervisor->abort(dropped);
+    }
+  }
   onFreshStatus(status, [&](tStatus2& local) { runtime_->uncommit(local); });
   onFreshStatus(status, [&](tStatus2& local) { runtime_->unreserve(local); });
 }

@@ -33,7 +33,6 @@ void runOperations(iDriverClient& client, tStatus2& status) {
 }
 
 TEST(DriverClients, EveryBoardAttachesAndForwardsItsOperations) {
-  const std::set<std::string_view> withoutTEDS = {"PXI-8311", "PXI-8311eKZ", "PXI-8345", "PXI-8315"};
   for (const auto& model : nKVEMU100::allModels().first(kBoardCount)) {
     for (const bool simulated : {false, true}) {
       SCOPED_TRACE(std::string(model.name) + (simulated ? ", simulated" : ""));
@@ -52,7 +51,7 @@ TEST(DriverClients, EveryBoardAttachesAndForwardsItsOperations) {
       EXPECT_TRUE(serves<nKVDVL100::iReadableDeviceAttributes>(*client, status));
       EXPECT_FALSE(serves<iDriverClient>(*client, status));
       EXPECT_EQ(serves<iTEDSCommunicator>(*client, status),
-                model.family != nKVEMU100::tFamily::k832x && !withoutTEDS.contains(model.name));
+                hasTEDS(model));
       EXPECT_OK(status);
     }
   }

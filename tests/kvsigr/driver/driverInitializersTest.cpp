@@ -1,11 +1,7 @@
-#include <filesystem>
-#include <fstream>
-#include <random>
-
 #include "emulator/tDriver.h"
 #include "kvsigr/driver/fpgaImages.h"
 #include "tests/kvsigr/driver/fixtures.h"
-#include "tests/support/tScopedSetting.h"
+#include "tests/support/tInstallFolder.h"
 
 namespace {
 
@@ -13,38 +9,8 @@ namespace fs = std::filesystem;
 using nKVEMU100::tFamily;
 using nKVRTL120::tDriverBroker;
 
-const std::map<std::string_view, std::string> kImageOfModel = {
-    {"PXI-8311", "kv8311/pxi8311.cfg"},     {"PXI-8311eKZ", "kv8311/pxi8311.cfg"},
-    {"PXI-8311TEDS", "kv8311/pxi8311.cfg"}, {"PXI-8311eKZTEDS", "kv8311/pxi8311.cfg"},
-    {"PCI-8311", "kv8311/pci8311.cfg"},     {"PXI-8312", "kv8312/pxi8312.cfg"},
-    {"PXI-8312eKZ", "kv8312/pxi8312.cfg"},  {"PCI-8312", "kv8312/pci8312.cfg"},
-    {"PXI-8315", "kv8312/pxi8312.cfg"},     {"PXI-8345", "kv8348/pxi8348.cfg"},
-    {"PXI-8346", "kv8348/pxi8348.cfg"},     {"PXI-8348", "kv8348/pxi8348.cfg"},
-    {"PXIe-8346", "kv8348/pxie8348.cfg"},   {"PXIe-8348", "kv8348/pxie8348.cfg"},
-    {"PXIe-8347", "kv8348/pxie8348.cfg"},   {"PXIe-8349", "kv8348/pxie8348.cfg"},
-    {"PXIe-8342", "kv8348/pxie8348.cfg"},   {"USB-8301", "kv830x/usb8301.cfg"},
-    {"USB-8302", "kv830x/usb8302.cfg"}};
-
-// The image's own name, after bytes that a file in text mode would lose.
-tBytes contentOf(const std::string& image) {
-  tBytes bytes{0x00, 0x0D, 0x0A, 0x1A, 0xFF};
-  bytes.insert(bytes.end(), image.begin(), image.end());
-  return bytes;
-}
-
-class DriverInitializers : public testing::Test {
+class DriverInitializers : public testing::Test, protected tInstallFolder {
  protected:
-  DriverInitializers() {
-    for (const auto& [model, image] : kImageOfModel) {
-      fs::create_directories(pathOf(model).parent_path());
-      const tBytes bytes = contentOf(image);
-      std::ofstream(pathOf(model), std::ios::binary) << std::string(bytes.begin(), bytes.end());
-    }
-  }
-  ~DriverInitializers() override { fs::remove_all(folder); }
-
-  fs::path pathOf(std::string_view model) const { return folder / "fpgaFiles" / kImageOfModel.at(model); }
-
   // The driver controls that were sent; the block of the download stays in `download`.
   tCodes initialize(const tTestBoard& board) {
     tDriverBroker::initializeDriver(board.guid(), status.clear());
@@ -68,8 +34,6 @@ class DriverInitializers : public testing::Test {
     }
   }
 
-  const fs::path folder = fs::temp_directory_path() / ("kvsigru-" + std::to_string(std::random_device()()));
-  const tScopedSetting installFolder{"Path", folder.string() + "/"};
   tStatus2 status;
   std::optional<tBytes> download;
 };
@@ -86,14 +50,14 @@ TEST_F(DriverInitializers, EveryIdentityGetsItsControlsAndItsImage) {
         EXPECT_EQ(codes, tCodes{});
       } else if (model.family == tFamily::k830x) {
         EXPECT_EQ(codes, (tCodes{22, 12, 24}));
-        tBytes block = contentOf(kImageOfModel.at(model.name));
+        tBytes block = imageOf(model.name);
         block.insert(block.begin(), {1, 0, 0, 0, 23, 0, 0, 0});
         EXPECT_EQ(download, block);
       } else if (model.family == tFamily::k832x || simulated) {
         EXPECT_EQ(codes, (tCodes{22, 12, 3, 1}));
       } else {
         EXPECT_EQ(codes, (tCodes{22, 12, 24, 3, 1}));
-        EXPECT_EQ(download, contentOf(kImageOfModel.at(model.name)));
+        EXPECT_EQ(download, imageOf(model.name));
       }
     }
   }
@@ -162,7 +126,7 @@ TEST_F(DriverInitializers, AFailureEndsTheSequenceAndNeverSendsPartOfAnImage) {
       board->powerCycle();
       tDriverBroker::initializeDriver(board.guid(), result);
       const auto& image = board->part<nKVEMU100::tDriver>().fpgaImage;
-      EXPECT_TRUE(image ? *image == contentOf(kImageOfModel.at(model)) : result.isFatal());
+      EXPECT_TRUE(image ? *image == imageOf(model) : result.isFatal());
       const auto log = board.takeLog();
       const auto failed = std::ranges::find_if(log, [](const auto& request) { return request.status < 0; });
       EXPECT_TRUE(failed == log.end() || (failed + 1 == log.end() && result.isFatal()));

@@ -9,6 +9,11 @@ using tCodes = std::vector<uint32_t>;
 // The models before the firmware loader.
 inline constexpr size_t kBoardCount = 26;
 
+inline bool hasTEDS(const nKVEMU100::tModel& model) {
+  constexpr std::string_view kWithout[] = {"PXI-8311", "PXI-8311eKZ", "PXI-8345", "PXI-8315"};
+  return model.family != nKVEMU100::tFamily::k832x && std::ranges::count(kWithout, model.name) == 0;
+}
+
 // A device of the 831x family whose driver answers 0 to everything, and so a product id that the library does not know.
 class tUnknownProduct {
  public:

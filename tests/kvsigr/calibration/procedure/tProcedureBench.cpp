@@ -7,33 +7,6 @@
 
 using namespace nKVEMU100;
 
-namespace {
-
-tCalibrationContext with(tCalibrationContext step, tAttributeID id, int32_t value) {
-  tStatus2 status;
-  step.setI32Value(id, value, status);
-  return step;
-}
-
-}  // namespace
-
-tCalibrationContext toneStep(double volts) {
-  return with(referenceStep(kAdjustmentKindAI, volts), kAttributeChannelType, kChannelTypeAI);
-}
-
-tCalibrationContext dcOffsetStep() { return with(toneStep(0), kContextCalibrationType, kCalibrationTypeDCOffset); }
-
-tCalibrationContext rangeStep(double decibels, int32_t coupling, double volts) {
-  tCalibrationContext step = with(toneStep(volts), kContextAdjustmentKind, kAdjustmentKindAIGainAndCoupling);
-  tStatus2 status;
-  step.setF64Value(kAttributeAIGain, decibels, status);
-  return with(step, kAttributeAICoupling, coupling);
-}
-
-tCalibrationContext outputStepOfChannelType(double decibels, const tVector<double>& values) {
-  return with(outputStep(u"ao0", decibels, values), kAttributeChannelType, kChannelTypeAO);
-}
-
 tProcedureBench::tProcedureBench(std::string_view model) : tCalibrationBench(model) { giveTypicalErrors(*board); }
 
 void tProcedureBench::ageBeyondSelfCalibration() {

@@ -28,8 +28,3 @@ class tProcedureBench : public tCalibrationBench {
   double generate(double volts);
   nKVEMU100::tBytes storedRange(uint32_t begin, uint32_t end) const;
 };
-
-tCalibrationContext toneStep(double volts);
-tCalibrationContext dcOffsetStep();
-tCalibrationContext rangeStep(double decibels, int32_t coupling, double volts);
-tCalibrationContext outputStepOfChannelType(double decibels, const tVector<double>& values);
