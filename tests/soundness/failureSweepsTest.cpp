@@ -82,6 +82,7 @@ TEST_P(FailureSweeps, EndWithTheErrorOrTheRightResult) {
   job.sweep(tFailureSweep::kRequest, stretchOf(c));
 }
 
-INSTANTIATE_TEST_SUITE_P(, FailureSweeps, testing::ValuesIn(casesToRun()), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, FailureSweeps, testing::ValuesIn(casesToRun()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -199,7 +199,8 @@ tAdjustments adjustmentsOf(tBoard& board) {
 
 class tExternalSessionJob : public tCalibrationJob {
  public:
-  tExternalSessionJob(const tTestBoard& board, tAdjustments adjustments) : tCalibrationJob(board), adjustments_(std::move(adjustments)) {}
+  tExternalSessionJob(const tTestBoard& board, tAdjustments adjustments)
+      : tCalibrationJob(board), adjustments_(std::move(adjustments)) {}
 
  private:
   void run(const nHost::tBoardCalibration& manager, tStatus2& status) override {
@@ -227,7 +228,9 @@ tJobPointer inputTaskJob(const tTestBoard& board) { return std::make_unique<tInp
 tJobPointer outputTaskJob(const tTestBoard& board) { return std::make_unique<tOutputTaskJob>(board); }
 tJobPointer eepromSessionJob(const tTestBoard& board) { return std::make_unique<tEEPROMSessionJob>(board); }
 tJobPointer selfCalibrationJob(const tTestBoard& board) { return std::make_unique<tSelfCalibrationJob>(board); }
-tJobPointer externalSessionJob(const tTestBoard& board) { return std::make_unique<tExternalSessionJob>(board, adjustmentsOf(*board)); }
+tJobPointer externalSessionJob(const tTestBoard& board) {
+  return std::make_unique<tExternalSessionJob>(board, adjustmentsOf(*board));
+}
 
 tJobPointer timebaseSessionJob(const tTestBoard& board) {
   const tAdjustment timebase{{.amplitude = 9, .frequency = 1000}, referenceStep(kAdjustmentKindTimebase, 1000)};

@@ -50,8 +50,7 @@ TEST(DriverClients, EveryBoardAttachesAndForwardsItsOperations) {
       EXPECT_TRUE(serves<iDeviceAttributes>(*client, status));
       EXPECT_TRUE(serves<nKVDVL100::iReadableDeviceAttributes>(*client, status));
       EXPECT_FALSE(serves<iDriverClient>(*client, status));
-      EXPECT_EQ(serves<iTEDSCommunicator>(*client, status),
-                hasTEDS(model));
+      EXPECT_EQ(serves<iTEDSCommunicator>(*client, status), hasTEDS(model));
       EXPECT_OK(status);
     }
   }

@@ -1,3 +1,4 @@
+#include "emulator/eepromLayouts.h"
 #include "kvacqfu/calibration/iCalibrationInfoProvider.h"
 #include "kvacqfu/calibration/iCalibrationManager.h"
 #include "kvacqfu/calibration/iCalibrationManagerBroker.h"
@@ -5,7 +6,6 @@
 #include "kvacqfu/calibration/iCalibrationTemperature.h"
 #include "kvacqfu/device/iDeviceAttributes.h"
 #include "kvacqfu/device/iTEDSCommunicator.h"
-#include "emulator/eepromLayouts.h"
 #include "tests/kvsigr/driver/fixtures.h"
 
 namespace {
