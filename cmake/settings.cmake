@@ -32,6 +32,10 @@ if(KV_SANITIZERS)
   add_compile_options(-fsanitize=${KV_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KV_SANITIZERS})
 endif()
+if(KV_FUZZERS)
+  # The targets make choices from their input, so tracing comparisons would cost time and tell the fuzzer little.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
+endif()
 
 if(WIN32)
   set(CMAKE_SHARED_LIBRARY_PREFIX "")

@@ -25,8 +25,10 @@ constexpr tClassImplementation supervisor(std::string_view className) {
 // The framework's supervisors, by the names under which the plug-in asks for them.
 // clang-format off
 constexpr tClassImplementation kSupervisors[] = {
-    // The class that all of them name as their own, and are deleted through
+    // The classes that they name as their own, and are deleted through
     nKVOBM100::concreteClass<tEmulatedSupervisor>(),
+    nKVOBM100::concreteClass<tNetworkProxy>(),
+    nKVOBM100::concreteClass<tNetworkDispatcher>(),
 
     // Converters and channels
     supervisor<tPlain>("nKVSIGR100::tADCConfig8322PrimitiveSupervisor"),

@@ -130,6 +130,15 @@ TEST(EmulatedSupervisor, LeavesNothingBehindWhateverFails) {
   EXPECT_EQ(board.takeCodes(), (std::vector<uint32_t>{1, 1, 4, 1, 4}));
 }
 
+TEST(EmulatedSupervisors, GoBackThroughTheirOwnClass) {
+  for (const std::string& name : nKVOBM100::registeredClassNames()) {
+    SCOPED_TRACE(name);
+    const tLeakCheck leakCheck;
+    tStatus2 status;
+    newInstanceAs<iPrimitiveSupervisor>(name, status);
+  }
+}
+
 TEST(EmulatedBoard, ServesManyThreadsWhileOthersComeAndGo) {
   constexpr uint32_t kThreads = 4;
   constexpr uint32_t kRounds = 100;

@@ -23,6 +23,7 @@ class tTestTask {
 
   const tTestBoard& board() const { return board_; }
   nKVEXL200::tTask* operator->() { return &*task_; }
+  nKVEXL200::tTask& operator*() { return *task_; }
 
   // Without a channel these follow tTask: a channel attribute is set on every channel, and read from the first.
   void set(tAttributeID id, const tValue& value) { set("", id, value); }

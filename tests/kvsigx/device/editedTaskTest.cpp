@@ -1,8 +1,5 @@
 #include <random>
-#include <set>
-#include <sstream>
 
-#include "kvdrvfu/describeValues.h"
 #include "tests/kvsigx/device/taskCases.h"
 
 // However a task came by its attributes, it verifies like a new task that is given them at once.
@@ -68,41 +65,6 @@ const std::vector<tChoice> kOutputChoices{
     {kAttributeAOInternalFlag, {0, 1}, true},
 };
 
-// What the board ignores may be left from an earlier verification.
-std::string describeRecord(const nKVRTL100::iPrimitiveSettings& held) {
-  tStatus2 status;
-  const auto record = cloneAs<nKVRTL100::iPrimitiveSettings>(held, status);
-  if (auto* r = castTo<tPLLCalDAC831xSettings>(record.get()); r && r->freeRunning) r->dacWord = 0;
-  if (auto* r = castTo<tDDS8322Settings>(record.get()); r && r->externalTimebase) r->tuningWord = 0;
-  if (auto* r = castTo<tAIAOTimingArbitrator831xSettings>(record.get()); r && r->externalTimebase) r->tuningWord = 0;
-  if (auto* r = castTo<tAnalogHWTrigger831xSettings>(record.get()); r && !r->enable) return "off";
-  if (auto* r = castTo<tAnalogHWTrigger8322Settings>(record.get()); r && !r->enable) return "off";
-  return describeValues(*record, status);
-}
-
-std::set<std::string> routesOf(tTestTask& task) {
-  std::set<std::string> routes;
-  for (const auto* route : task->getBroker().getRouteTable().activeRoutes()) routes.insert(route->toString());
-  return routes;
-}
-
-// The tasks draw their primitive ids in the same order, so these differ by one offset.
-void expectSameRecords(tTestTask& edited, tTestTask& fresh) {
-  tStatus2 status;
-  const uint32_t offset = fresh->getStream(status)->primitiveID - edited->getStream(status)->primitiveID;
-  for (const auto& held : fresh->getBroker().heldSettings()) {
-    const auto* twin = edited->getBroker().findSettings(held.primitiveID - offset);
-    ASSERT_NE(twin, nullptr);
-    std::istringstream actual(describeRecord(*twin->record)), expected(describeRecord(*held.record));
-    for (std::string a, e; actual >> a && expected >> e;) {
-      ASSERT_TRUE(a == e || std::atof(a.c_str()) + offset == std::atof(e.c_str()))
-          << fresh->getBroker().describePrimitive(held.primitiveID) << '\n'
-          << actual.str() << '\n'
-          << expected.str();
-    }
-  }
-}
-
 // Sets one attribute or takes one setting back, keeps `settings` up to date, and says what it did.
 std::string editAtRandom(tTestTask& task, const tTestTask::tChannels& channels, const std::vector<tChoice>& choices,
                          tSettings& settings, std::mt19937& random) {
@@ -139,8 +101,7 @@ void expectEditsLeaveNoTrace(const char* model, const tTestTask::tChannels& chan
       ASSERT_STATUS(status, fresh.verify().getCode());
       EXPECT_EQ(allLists(edited), allLists(fresh));
       if (status.isFatal()) continue;
-      EXPECT_EQ(routesOf(edited), routesOf(fresh));
-      expectSameRecords(edited, fresh);
+      EXPECT_EQ(findDifference(*edited, *fresh), "");
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "kvsigr/settings/allSettings.h"
 #include "kvstrmu/tDMATransferSettings.h"
+#include "tests/support/compareTasks.h"
 #include "tests/support/tTestTask.h"
 
 using namespace nKVSIGR100;
@@ -23,10 +24,7 @@ inline void configure(tTestTask& task, const tSettings& settings) {
 
 inline tNumbers numbers(const tChannelVector& vector) { return {vector.begin(), vector.end()}; }
 
-inline std::string allLists(tTestTask& task) {
-  return task.list(tControlList::kCommit) + task.list(tControlList::kStart) + task.list(tControlList::kStop) +
-         task.list(tControlList::kUncommit);
-}
+inline std::string allLists(tTestTask& task) { return describeLists(*task); }
 
 inline void removeChannel(tTestTask& task, std::u16string_view name) {
   tStatus2 status;

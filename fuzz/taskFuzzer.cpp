@@ -1,0 +1,181 @@
+// Sequences of attribute writes, channel changes, verifications and runs of an input or output task on any model.
+#include <algorithm>
+
+#include "fuzz/support/harness.h"
+#include "fuzz/support/taskValues.h"
+#include "kvdiagu/tStatus2Description.h"
+#include "tests/support/compareTasks.h"
+
+namespace {
+
+using namespace nKVEXL200;
+
+struct tSetting {
+  std::u16string channel;  // empty for the device and the timing
+  tAttributeID id;
+  tAnyAttributeValue value;
+};
+
+std::string describeOutcome(const tStatus2& status) {
+  const auto* report = status.getDescription();
+  return std::to_string(status.getCode()) + ' ' + (report ? report->toString() : "");
+}
+
+// A task, and what its user has asked of it so far.
+class tEditedTask {
+ public:
+  tEditedTask(const nKVEMU100::tBoard& board, tInput& input, tStatus2& status)
+      : board_(board),
+        input_(input),
+        isOutput_(board.model().aoChannelCount > 0 && input.oneIn(2)),
+        task_(board.guid(), "", status) {}
+
+  bool hasChannels() const { return !channels_.empty(); }
+
+  void addChannel() {
+    const uint32_t count = isOutput_ ? board_.model().aoChannelCount : board_.model().aiChannelCount;
+    const uint32_t index = input_.oneIn(2) ? input_.below(count + 1) : channels_.size();
+    const std::u16string name(widenBytes((isOutput_ ? "ao" : "ai") + std::to_string(index)).view());
+    tStatus2 status;
+    task_.addChannel(name, status);
+    if (status.isFatal()) return;
+    channels_.push_back(name);
+    note("add " + narrowASCII(name));
+  }
+
+  void removeChannel() {
+    if (channels_.size() < 2) return;
+    const std::u16string name = input_.anyOf(channels_);
+    tStatus2 status;
+    task_.removeChannel(name, status);
+    expectOK(status);
+    std::erase(channels_, name);
+    std::erase_if(settings_, [&](const tSetting& setting) { return setting.channel == name; });
+    note("remove " + narrowASCII(name));
+  }
+
+  void write() {
+    std::u16string channel;
+    tAttributeBase& attribute = anyAttribute(channel);
+    const tSetting setting{channel, attribute.id, anyValueFor(attribute, input_)};
+    tStatus2 status;
+    task_.write(channel, setting.id, setting.value, status);
+    if (status.isFatal()) return;
+    forget(setting);
+    settings_.push_back(setting);
+    note("set " + describe(setting) + " = " + describeValue(setting.value));
+  }
+
+  void reset() {
+    if (settings_.empty()) return;
+    const tSetting setting = input_.anyOf(settings_);
+    tStatus2 status;
+    task_.reset(setting.channel, setting.id, status);
+    expectOK(status);
+    forget(setting);
+    note("reset " + describe(setting));
+  }
+
+  void read() {
+    std::u16string channel;
+    tAttributeBase& attribute = anyAttribute(channel);
+    note("read " + describe({channel, attribute.id, {}}));
+    tStatus2 status;
+    readAttribute(attribute, status);
+  }
+
+  void verifyTiming() {
+    note("verify timing");
+    tStatus2 status;
+    task_.verifyTiming(status);
+  }
+
+  void run() {
+    note("run");
+    tStatus2 status;
+    task_.start(status);
+    read();
+    task_.uncommit(status);
+  }
+
+  void verify() {
+    note("verify");
+    tStatus2 first, again;
+    task_.verify(first);
+    const std::string lists = describeLists(task_);
+    expect(first.isNotFatal() || lists.empty(), "a refused task has steps");
+    task_.verify(again);
+    expectSame(describeOutcome(first), describeOutcome(again), "verified again");
+    expectSame(lists, describeLists(task_), "verified again");
+    compareWithNewTask(first);
+  }
+
+ private:
+  static std::string describe(const tSetting& setting) {
+    return narrowASCII(setting.channel) + ':' + std::string(nKVACQA100::getAttributeName(setting.id));
+  }
+
+  static void expectSame(const std::string& actual, const std::string& expected, const std::string& other) {
+    if (actual != expected) expect(false, "the task gave\n  " + actual + "\n" + other + " it gives\n  " + expected);
+  }
+
+  void forget(const tSetting& setting) {
+    std::erase_if(settings_,
+                  [&](const tSetting& old) { return old.id == setting.id && old.channel == setting.channel; });
+  }
+
+  // The first that the task has, from any place in the list of names on.
+  tAttributeBase& anyAttribute(std::u16string& channel) {
+    const auto names = nKVACQA100::getAttributeNames();
+    channel = input_.anyOf(channels_);
+    for (size_t i = input_.below(names.size());; ++i) {
+      const tAttributeID id = names[i % names.size()].id;
+      tStatus2 status;
+      if (tAttributeBase* attribute = task_.getChannelExpert(channel, status)->getAttribute(id, status))
+        return *attribute;
+      if (tAttributeBase* attribute = task_.getAttribute(u"", id, status)) {
+        channel.clear();
+        return *attribute;
+      }
+    }
+  }
+
+  void compareWithNewTask(const tStatus2& outcome) {
+    tStatus2 status;
+    tTask fresh(board_.guid(), "", status);
+    for (const auto& channel : channels_) fresh.addChannel(channel, status);
+    for (const tSetting& setting : settings_) fresh.write(setting.channel, setting.id, setting.value, status);
+    expectOK(status);
+    fresh.verify(status);
+    expectSame(std::to_string(outcome.getCode()), std::to_string(status.getCode()), "made anew");
+    if (status.isFatal()) return;
+    const std::string difference = findDifference(task_, fresh);
+    expect(difference.empty(), difference);
+  }
+
+  const nKVEMU100::tBoard& board_;
+  tInput& input_;
+  const bool isOutput_;
+  tTask task_;
+  std::vector<std::u16string> channels_;
+  std::vector<tSetting> settings_;  // in the order of their last write
+};
+
+}  // namespace
+
+void fuzz(tInput& input) {
+  const auto board = plugIn(anyModel(input));
+  const auto master = plugIn(input.oneIn(4) ? anyModel(input) : board->model(), "Master");
+  tStatus2 status;
+  tEditedTask task(*board, input, status);
+  task.addChannel();
+  if (status.isFatal() || !task.hasChannels()) return;
+
+  using T = tEditedTask;
+  for (int step = 0; step < 48 && !input.isUsedUp(); ++step) {
+    (task.*
+     input.anyOf({&T::write, &T::write, &T::write, &T::write, &T::write, &T::write, &T::reset, &T::reset, &T::verify,
+                  &T::verify, &T::verify, &T::verifyTiming, &T::read, &T::run, &T::addChannel, &T::removeChannel}))();
+  }
+  task.verify();
+}
