@@ -127,10 +127,16 @@ TEST(BoardsInThreads, TasksAndEEPROMSessionsKeepApart) {
 }
 
 TEST(BoardsInThreads, CalibrationsKeepApart) {
-  runTogether(
-      {{"PXI-8311", runCalibrationSession}, {"PXI-8311", runCalibrationSession}, {"PXI-8322", runCalibrationSession}, {"PXIe-8347", runCalibrationSession}, {"USB-8301", runCalibrationSession}},
-      20);
-  runTogether({{"PXI-8312", runSelfCalibration}, {"PXI-8311", runSelfCalibration}, {"PXI-8322", runSelfCalibration}, {"PXI-8346", runSelfCalibration}},
+  runTogether({{"PXI-8311", runCalibrationSession},
+               {"PXI-8311", runCalibrationSession},
+               {"PXI-8322", runCalibrationSession},
+               {"PXIe-8347", runCalibrationSession},
+               {"USB-8301", runCalibrationSession}},
+              20);
+  runTogether({{"PXI-8312", runSelfCalibration},
+               {"PXI-8311", runSelfCalibration},
+               {"PXI-8322", runSelfCalibration},
+               {"PXI-8346", runSelfCalibration}},
               1);
 }
 
