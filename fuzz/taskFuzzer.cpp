@@ -1,5 +1,6 @@
 // Sequences of attribute writes, channel changes, verifications and runs of an input or output task on any model.
 #include <algorithm>
+#include <map>
 
 #include "fuzz/support/harness.h"
 #include "fuzz/support/taskValues.h"
@@ -41,6 +42,10 @@ class tEditedTask {
     if (status.isFatal()) return;
     channels_.push_back(name);
     note("add " + narrowASCII(name));
+    if (!input_.oneIn(4)) return;
+    slopes_[name] = input_.anyOf({2.0, -0.5, 1000.0});
+    addScale(task_, name);
+    note("scale it by " + std::to_string(slopes_[name]));
   }
 
   void removeChannel() {
@@ -50,6 +55,7 @@ class tEditedTask {
     task_.removeChannel(name, status);
     expectOK(status);
     std::erase(channels_, name);
+    slopes_.erase(name);
     std::erase_if(settings_, [&](const tSetting& setting) { return setting.channel == name; });
     note("remove " + narrowASCII(name));
   }
@@ -67,13 +73,7 @@ class tEditedTask {
   }
 
   void reset() {
-    if (settings_.empty()) return;
-    const tSetting setting = input_.anyOf(settings_);
-    tStatus2 status;
-    task_.reset(setting.channel, setting.id, status);
-    expectOK(status);
-    forget(setting);
-    note("reset " + describe(setting));
+    if (!settings_.empty()) takeBack(input_.anyOf(settings_));
   }
 
   void read() {
@@ -98,7 +98,13 @@ class tEditedTask {
     task_.uncommit(status);
   }
 
-  void verify() {
+  // Mostly the user then takes the latest settings back until the task is accepted, so that it gets somewhere.
+  void verifyAndRepair() {
+    const bool repairs = !input_.oneIn(4);
+    while (!verify() && repairs && !settings_.empty()) takeBack(settings_.back());
+  }
+
+  bool verify() {
     note("verify");
     tStatus2 first, again;
     task_.verify(first);
@@ -108,6 +114,7 @@ class tEditedTask {
     expectSame(describeOutcome(first), describeOutcome(again), "verified again");
     expectSame(lists, describeLists(task_), "verified again");
     compareWithNewTask(first);
+    return first.isNotFatal();
   }
 
  private:
@@ -119,17 +126,32 @@ class tEditedTask {
     if (actual != expected) expect(false, "the task gave\n  " + actual + "\n" + other + " it gives\n  " + expected);
   }
 
+  void addScale(tTask& task, const std::u16string& channel) const {
+    tStatus2 status;
+    if (slopes_.contains(channel)) task.addScale(channel, slopes_.at(channel), 0.25, u"Scale", status);
+    expectOK(status);
+  }
+
+  void takeBack(tSetting setting) {
+    tStatus2 status;
+    task_.reset(setting.channel, setting.id, status);
+    expectOK(status);
+    forget(setting);
+    note("reset " + describe(setting));
+  }
+
   void forget(const tSetting& setting) {
     std::erase_if(settings_,
                   [&](const tSetting& old) { return old.id == setting.id && old.channel == setting.channel; });
   }
 
-  // The first that the task has, from any place in the list of names on.
+  // The first that the task has, from a place in the list of names on. Neighbours there belong together, so the place
+  // is mostly near the last one.
   tAttributeBase& anyAttribute(std::u16string& channel) {
     const auto names = nKVACQA100::getAttributeNames();
     channel = input_.anyOf(channels_);
-    for (size_t i = input_.below(names.size());; ++i) {
-      const tAttributeID id = names[i % names.size()].id;
+    for (place_ += input_.oneIn(3) ? input_.below(names.size()) : names.size() - 4 + input_.below(9);; ++place_) {
+      const tAttributeID id = names[place_ % names.size()].id;
       tStatus2 status;
       if (tAttributeBase* attribute = task_.getChannelExpert(channel, status)->getAttribute(id, status))
         return *attribute;
@@ -143,7 +165,10 @@ class tEditedTask {
   void compareWithNewTask(const tStatus2& outcome) {
     tStatus2 status;
     tTask fresh(board_.guid(), "", status);
-    for (const auto& channel : channels_) fresh.addChannel(channel, status);
+    for (const auto& channel : channels_) {
+      fresh.addChannel(channel, status);
+      addScale(fresh, channel);
+    }
     for (const tSetting& setting : settings_) fresh.write(setting.channel, setting.id, setting.value, status);
     expectOK(status);
     fresh.verify(status);
@@ -158,7 +183,9 @@ class tEditedTask {
   const bool isOutput_;
   tTask task_;
   std::vector<std::u16string> channels_;
-  std::vector<tSetting> settings_;  // in the order of their last write
+  std::vector<tSetting> settings_;           // in the order of their last write
+  std::map<std::u16string, double> slopes_;  // of the channels that have a scale
+  size_t place_ = 0;
 };
 
 }  // namespace
@@ -173,9 +200,9 @@ void fuzz(tInput& input) {
 
   using T = tEditedTask;
   for (int step = 0; step < 48 && !input.isUsedUp(); ++step) {
-    (task.*
-     input.anyOf({&T::write, &T::write, &T::write, &T::write, &T::write, &T::write, &T::reset, &T::reset, &T::verify,
-                  &T::verify, &T::verify, &T::verifyTiming, &T::read, &T::run, &T::addChannel, &T::removeChannel}))();
+    (task.*input.anyOf({&T::write, &T::write, &T::write, &T::write, &T::write, &T::write, &T::reset, &T::reset,
+                        &T::verifyAndRepair, &T::verifyAndRepair, &T::verifyAndRepair, &T::verifyTiming, &T::read,
+                        &T::run, &T::addChannel, &T::removeChannel}))();
   }
-  task.verify();
+  task.verifyAndRepair();
 }

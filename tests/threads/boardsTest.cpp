@@ -46,7 +46,7 @@ void runInput(const tTestBoard& board, uint8_t mark) {
   tTestTask task(board, {"ai0", "ai1"});
   task.set(kAttributeSampleRate, 3200.0 * mark);
   task.set(kAttributeStartTriggerType, int32_t{kTriggerTypeDigitalEdge});
-  EXPECT_NE(reportOf(task.trySet("", kAttributeSampleRate, -1.0)), "");
+  EXPECT_NE(reportOf(task.trySet("", kAttributeAICoupling, -1)), "");
   task.set(kAttributeStartTriggerDigitalSource, u"PXI_Trig0");
   ASSERT_OK(task.start());
   EXPECT_NEAR(task.get<double>(kAttributeSampleRate), 3200.0 * mark, 0.01);
