@@ -4,6 +4,7 @@
 
 #include "fuzz/support/harness.h"
 #include "fuzz/support/taskValues.h"
+#include "kvacqfu/experts/iTimingExpert.h"
 #include "kvdiagu/tStatus2Description.h"
 #include "tests/support/compareTasks.h"
 
@@ -150,15 +151,18 @@ class tEditedTask {
   tAttributeBase& anyAttribute(std::u16string& channel) {
     const auto names = nKVACQA100::getAttributeNames();
     channel = input_.anyOf(channels_);
+    tStatus2 status;
+    iChannelExpert* channelExpert = task_.getChannelExpert(channel, status);
+    auto* timingExpert = task_.getDeviceInterface<iTimingExpert>(status);
+    expectOK(status);
     for (place_ += input_.oneIn(3) ? input_.below(names.size()) : names.size() - 4 + input_.below(9);; ++place_) {
       const tAttributeID id = names[place_ % names.size()].id;
-      tStatus2 status;
-      if (tAttributeBase* attribute = task_.getChannelExpert(channel, status)->getAttribute(id, status))
-        return *attribute;
-      if (tAttributeBase* attribute = task_.getAttribute(u"", id, status)) {
-        channel.clear();
-        return *attribute;
-      }
+      if (tAttributeBase* ofChannel = channelExpert->getAttribute(id, status)) return *ofChannel;
+      tAttributeBase* attribute = task_.getDeviceExpert()->getAttribute(id, status);
+      if (!attribute) attribute = timingExpert->getAttribute(id, status);
+      if (!attribute) continue;
+      channel.clear();
+      return *attribute;
     }
   }
 
