@@ -4,6 +4,7 @@
 
 #include "fuzz/support/harness.h"
 #include "fuzz/support/taskValues.h"
+#include "kvacqfu/attributeValues.h"
 #include "kvacqfu/experts/iTimingExpert.h"
 #include "kvdiagu/tStatus2Description.h"
 #include "tests/support/compareTasks.h"
@@ -16,6 +17,33 @@ struct tSetting {
   std::u16string channel;  // empty for the device and the timing
   tAttributeID id;
   tAnyAttributeValue value;
+};
+
+// Single writes seldom find the settings that are accepted only together.
+struct tTrigger {
+  tAttributeID typeID;
+  int32_t type;
+  tAttributeID sourceID;
+  tAttributeID detailID = 0;
+};
+
+constexpr tTrigger kTriggers[] = {
+    {kAttributeStartTriggerType, kTriggerTypeDigitalEdge, kAttributeStartTriggerDigitalSource},
+    {kAttributeStartTriggerType, kTriggerTypeAnalogEdge, kAttributeStartTriggerAnalogEdgeSource,
+     kAttributeStartTriggerAnalogEdgeLevel},
+    {kAttributeStartTriggerType, kTriggerTypeAnalogWindow, kAttributeStartTriggerAnalogWindowSource,
+     kAttributeStartTriggerAnalogWindowTop},
+    {kAttributeReferenceTriggerType, kTriggerTypeDigitalEdge, kAttributeReferenceTriggerDigitalSource},
+    {kAttributeReferenceTriggerType, kTriggerTypeAnalogEdge, kAttributeReferenceTriggerAnalogEdgeSource,
+     kAttributeReferenceTriggerAnalogEdgeLevel},
+    {kAttributeReferenceTriggerType, kTriggerTypeAnalogWindow, kAttributeReferenceTriggerAnalogWindowSource,
+     kAttributeReferenceTriggerAnalogWindowTop},
+};
+
+constexpr std::pair<tAttributeID, const char16_t*> kSharedClocks[] = {
+    {kAttributeSampleClockTimebaseSource, u"/Master/SampleClockTimebase"},
+    {kAttributeSyncPulseSource, u"/Master/SyncPulse"},
+    {kAttributeReferenceClockSource, u"PXI_Clk10"},
 };
 
 std::string describeOutcome(const tStatus2& status) {
@@ -64,13 +92,20 @@ class tEditedTask {
   void write() {
     std::u16string channel;
     tAttributeBase& attribute = anyAttribute(channel);
-    const tSetting setting{channel, attribute.id, anyValueFor(attribute, input_)};
-    tStatus2 status;
-    task_.write(channel, setting.id, setting.value, status);
-    if (status.isFatal()) return;
-    forget(setting);
-    settings_.push_back(setting);
-    note("set " + describe(setting) + " = " + describeValue(setting.value));
+    apply({channel, attribute.id, anyValueFor(attribute, input_)});
+  }
+
+  void writeTrigger() {
+    const tTrigger& trigger = input_.anyOf(kTriggers);
+    const bool isDigital = trigger.type == kTriggerTypeDigitalEdge;
+    apply({u"", trigger.sourceID, isDigital ? anyText(input_) : input_.anyOf(channels_)});
+    if (trigger.detailID != 0) apply({u"", trigger.detailID, input_.number()});
+    apply({u"", trigger.typeID, trigger.type});
+  }
+
+  void followMaster() {
+    const auto [id, terminal] = input_.anyOf(kSharedClocks);
+    apply({u"", id, terminal});
   }
 
   void reset() {
@@ -131,6 +166,15 @@ class tEditedTask {
     tStatus2 status;
     if (slopes_.contains(channel)) task.addScale(channel, slopes_.at(channel), 0.25, u"Scale", status);
     expectOK(status);
+  }
+
+  void apply(const tSetting& setting) {
+    tStatus2 status;
+    task_.write(setting.channel, setting.id, setting.value, status);
+    if (status.isFatal()) return;
+    forget(setting);
+    settings_.push_back(setting);
+    note("set " + describe(setting) + " = " + describeValue(setting.value));
   }
 
   void takeBack(tSetting setting) {
@@ -204,9 +248,10 @@ void fuzz(tInput& input) {
 
   using T = tEditedTask;
   for (int step = 0; step < 48 && !input.isUsedUp(); ++step) {
-    (task.*input.anyOf({&T::write, &T::write, &T::write, &T::write, &T::write, &T::write, &T::reset, &T::reset,
-                        &T::verifyAndRepair, &T::verifyAndRepair, &T::verifyAndRepair, &T::verifyTiming, &T::read,
-                        &T::run, &T::addChannel, &T::removeChannel}))();
+    (task.*
+     input.anyOf({&T::write, &T::write, &T::write, &T::write, &T::write, &T::write, &T::writeTrigger, &T::followMaster,
+                  &T::reset, &T::reset, &T::verifyAndRepair, &T::verifyAndRepair, &T::verifyAndRepair, &T::verifyTiming,
+                  &T::read, &T::run, &T::addChannel, &T::removeChannel}))();
   }
   task.verifyAndRepair();
 }

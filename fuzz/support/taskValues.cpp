@@ -43,10 +43,6 @@ constexpr std::u16string_view kTexts[] = {u"",
                                           u"Dev1/ai1",
                                           u"Master/ai0"};
 
-std::u16string anyText(tInput& input) {
-  return std::u16string(input.oneIn(16) ? widenBytes(input.text(16)).view() : input.anyOf(kTexts));
-}
-
 // The attribute's list of allowed values; null when it has another kind of range, or none.
 template <class Entry, class T>
 const tDiscreteRangeFlyweight<Entry>* listOf(const tAttribute<T>& attribute) {
@@ -79,6 +75,10 @@ void print(std::ostream& out, const std::vector<T>& list) {
 }
 
 }  // namespace
+
+std::u16string anyText(tInput& input) {
+  return std::u16string(input.oneIn(16) ? widenBytes(input.text(16)).view() : input.anyOf(kTexts));
+}
 
 tAnyAttributeValue anyValueFor(tAttributeBase& attribute, tInput& input) {
   const auto number = [&] { return input.number(); };

@@ -12,7 +12,9 @@ class tMutexSync final : public iSync {
   void acquire(uint32_t timeoutMs, int32_t* status) override {
     if (status && *status < 0) return;
     if (timeoutMs == kWaitForever) return mutex_.lock();
-    if (!mutex_.try_lock_for(std::chrono::milliseconds(timeoutMs)) && status) raise(*status, kStatusSyncTimedOut);
+    // GCC 12's thread sanitizer does not see a lock that was taken against the steady clock.
+    const auto deadline = std::chrono::system_clock::now() + std::chrono::milliseconds(timeoutMs);
+    if (!mutex_.try_lock_until(deadline) && status) raise(*status, kStatusSyncTimedOut);
   }
 
   void release(int32_t*) override { mutex_.unlock(); }
