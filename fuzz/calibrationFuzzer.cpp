@@ -11,15 +11,18 @@ namespace {
 using namespace nKVEMU100;
 using nKVTRM110::iCalibrationDataCollector;
 
-// Connects the reference that the step names.
-tCalibrationContext anyAdjustment(tBoard& board, tInput& input) {
+struct tAdjustment {
+  tCalibrationContext step;
+  tSignal connected;
+};
+
+tAdjustment anyAdjustment(tInput& input) {
   const int32_t kind =
       input.anyOf({kAdjustmentKindAI, kAdjustmentKindAO, kAdjustmentKindTimebase, kAdjustmentKindAIGainAndCoupling});
   const double usual = kind == kAdjustmentKindTimebase ? 10000.0 : 9.0;
   const double reference = input.oneIn(4) ? input.number() : usual;
   const tSignal tone{.amplitude = 9.0, .frequency = kind == kAdjustmentKindTimebase ? usual : 1000.0};
   const bool isTone = kind == kAdjustmentKindTimebase || input.oneIn(2);
-  board.part<tAnalog>().connectAllInputs(isTone ? tone : tSignal{.dcVolts = usual});
 
   tVector<double> levels{-5.0, -5.01, 5.0, 5.02};
   if (input.oneIn(4)) input.anyOf(levels) = input.number();
@@ -34,17 +37,20 @@ tCalibrationContext anyAdjustment(tBoard& board, tInput& input) {
   step.setF64Value(kAttributeAIGain, input.anyOf({0.0, 10.0, 20.0, 30.0}), status);
   step.setI32Value(kAttributeAICoupling, input.anyOf({kCouplingAC, kCouplingDC}), status);
   expectOK(status);
-  return step;
+  return {step, isTone ? tone : tSignal{.dcVolts = usual}};
 }
 
-void runSession(const nHost::tBoardCalibration& calibration, tBoard& board, tInput& input, tStatus2& status) {
+void runSession(const nHost::tBoardCalibration& calibration, tBoard& board, std::span<const tAdjustment> adjustments,
+                tStatus2& status) {
   uint32_t handle = 1;
   calibration->openExternalCalibration(u"WQ", handle, status);
   auto* collector =
       castTo<iCalibrationDataCollector>(calibration->getInterface(tClass::of<iCalibrationDataCollector>(), status));
-  for (uint32_t count = input.below(3); collector && count > 0; --count) {
+  if (!collector) return;
+  for (const auto& [step, connected] : adjustments) {
+    board.part<tAnalog>().connectAllInputs(connected);
     tStatus2 dropped;
-    collector->collectCalibrationData(anyAdjustment(board, input), dropped);
+    collector->collectCalibrationData(step, dropped);
   }
   calibration->closeExternalCalibration(nKVTRM100::kCloseActionKeep, handle, status);
 }
@@ -55,7 +61,8 @@ void fuzz(tInput& input) {
   const auto board = plugIn(anyModel(input));
   auto& eeprom = board->part<tEEPROM>();
   if (eeprom.storedBytes().empty()) return;
-  const bool isSession = input.oneIn(2);
+  std::vector<tAdjustment> adjustments(input.below(3));
+  for (tAdjustment& adjustment : adjustments) adjustment = anyAdjustment(input);
   giveTypicalErrors(*board);
   damage(eeprom, input);
   board->powerCycle();
@@ -64,7 +71,7 @@ void fuzz(tInput& input) {
   const nHost::tBoardCalibration calibration(*board, status);
   if (status.isFatal()) return;
   const tBytes before = eeprom.storedBytes();
-  isSession ? runSession(calibration, *board, input, status) : calibration->selfCalibrate(status);
+  adjustments.empty() ? calibration->selfCalibrate(status) : runSession(calibration, *board, adjustments, status);
   if (eeprom.storedBytes() == before) return;
   expectOK(status);
   expect(eeprom.hasValidChecksum(), "a calibration left a wrong checksum");
