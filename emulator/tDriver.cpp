@@ -60,8 +60,8 @@ void echoConfluxMessage(tExchange& exchange, tStatus2& status) {
 }  // namespace
 
 tDriver::tDriver(tBoard& board) : model_(board.model()) {
-  for (uint8_t channel = 0; channel < model_.aiChannelCount; ++channel) {
-    sensors.push_back({.idBlock = {0x14, channel, 0, 0, 0, 0, 0, 0xA5}});
+  for (uint32_t channel = 0; channel < model_.aiChannelCount; ++channel) {
+    sensors.push_back({.idBlock = {0x14, static_cast<uint8_t>(channel), 0, 0, 0, 0, 0, 0xA5}});
   }
 }
 

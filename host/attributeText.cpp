@@ -11,13 +11,14 @@ namespace {
 template <class Number>
 std::optional<Number> toNumber(std::string_view text) {
   Number value{};
-  const char* end = text.data() + text.size();
+  const char* first = text.data();
+  const char* end = first + text.size();
   std::from_chars_result result{};
   if constexpr (std::is_integral_v<Number>) {
     const bool hexadecimal = text.starts_with("0x") || text.starts_with("0X");
-    result = std::from_chars(text.data() + (hexadecimal ? 2 : 0), end, value, hexadecimal ? 16 : 10);
+    result = std::from_chars(first + (hexadecimal ? 2 : 0), end, value, hexadecimal ? 16 : 10);
   } else {
-    result = std::from_chars(text.data(), end, value);
+    result = std::from_chars(first, end, value);
   }
   return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
 }

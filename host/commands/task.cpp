@@ -58,6 +58,7 @@ void runTask(const tLoadedLibrary&, const tArguments& arguments, tStatus2& statu
 
   // Looking an attribute up may rewrite it, which a committed task refuses; faults are known only while it runs.
   std::vector<tAttributeBase*> attributes;
+  attributes.reserve(addresses.size());
   for (const auto& address : addresses) attributes.push_back(task.getAttribute(address.channel, address.id, status));
   task.start(status);
   for (size_t i = 0; i < queries.size() && status.isNotFatal(); ++i) {

@@ -84,7 +84,8 @@ template <class T, class From>
 auto* castTo(From* object) {
   using tResult = std::conditional_t<std::is_const_v<From>, const T, T>;
   const From* source = object;
-  return source ? static_cast<tResult*>(const_cast<void*>(source->___KOBXDynamicCast(T::___classID))) : nullptr;
+  const void* part = source ? source->___KOBXDynamicCast(T::___classID) : nullptr;
+  return const_cast<tResult*>(static_cast<const T*>(part));
 }
 
 // The same, with kStatusInterfaceCastFailed for null; also null when the status already holds an error.

@@ -18,7 +18,10 @@ std::atomic<uint64_t> peakBytes;
 
 thread_local uint64_t requestsUntilFailure = 0;
 
-bool isToldToFail() { return requestsUntilFailure != 0 && --requestsUntilFailure == 0; }
+bool isToldToFail() {
+  if (requestsUntilFailure == 0) return false;
+  return --requestsUntilFailure == 0;
+}
 
 void countBlock(size_t size) {
   ++liveBlocks;

@@ -72,8 +72,8 @@ void tSpecifier::setDestination(std::string_view terminal, tStatus2& status) {
 
 void tSpecifier::setDestinations(std::span<const tGUID> devices, std::span<const tString> terminals, tStatus2& status) {
   if (!require(devices.size() == terminals.size(), kStatusRouteIncomplete, status)) return;
-  std::vector<tTerminal> destinations;
-  for (size_t i = 0; i < devices.size(); ++i) destinations.push_back({devices[i].words(), terminals[i].c_str()});
+  std::vector<tTerminal> destinations(devices.size());
+  for (size_t i = 0; i < devices.size(); ++i) destinations[i] = {devices[i].words(), terminals[i].c_str()};
   change(&tRoute::destinations, std::move(destinations), status);
 }
 

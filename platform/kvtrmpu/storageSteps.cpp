@@ -48,8 +48,8 @@ tLine lineThrough(const tResult& result) {
 double applyStrategy(const tCalibrationContext& step, const tResult& result, const tResults& results,
                      iCalibrationInfoProvider& provider, tStatus2& status) {
   const bool hasSecond = step.hasValue(kContextSecondStorageStrategy, status);
-  const auto strategy =
-      step.getStringValue(hasSecond ? kContextSecondStorageStrategy : kContextFirstStorageStrategy, status);
+  const auto strategy = hasSecond ? step.getStringValue(kContextSecondStorageStrategy, status)
+                                  : step.getStringValue(kContextFirstStorageStrategy, status);
 
   if (strategy == kPassThroughFormattingStrategy) return hasPoints(&result, 1, 0, status) ? result.measured[0] : 0.0;
   if (strategy == kLinearMeasuredVsCodesStrategy) {

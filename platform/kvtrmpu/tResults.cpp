@@ -6,10 +6,13 @@ namespace nKVTRMP100 {
 
 tResultKey keyOfStep(const tCalibrationContext& step, tStatus2& status) {
   const bool isOutput = step.hasValue(kAttributeAORangeHigh, status);
+  const auto rangeEnd = [&](int32_t input, int32_t output) {
+    return step.getF64Value(isOutput ? output : input, status);
+  };
   tResultKey key{.channel = std::u16string(step.getStringValue(kContextChannels, status)),
                  .itemKind = step.getI32Value(kContextItemKind, status),
-                 .rangeLow = step.getF64Value(isOutput ? kAttributeAORangeLow : kAttributeAIRangeLow, status),
-                 .rangeHigh = step.getF64Value(isOutput ? kAttributeAORangeHigh : kAttributeAIRangeHigh, status)};
+                 .rangeLow = rangeEnd(kAttributeAIRangeLow, kAttributeAORangeLow),
+                 .rangeHigh = rangeEnd(kAttributeAIRangeHigh, kAttributeAORangeHigh)};
   if (step.hasValue(kAttributeAICoupling, status)) key.coupling = step.getI32Value(kAttributeAICoupling, status);
   if (step.hasValue(kAttributeSampleRate, status)) key.sampleRate = step.getF64Value(kAttributeSampleRate, status);
   return key;

@@ -9,7 +9,7 @@ namespace nKVSIGR100 {
 
 inline constexpr uint32_t kStringFieldBytes = 10;
 inline constexpr uint32_t kStringFieldMaxLength = 4;
-inline constexpr std::u16string_view kVendorCode = u"KRVA";
+inline constexpr const char16_t* kVendorCode = u"KRVA";
 
 using tStringField = std::array<uint8_t, kStringFieldBytes>;
 

@@ -43,7 +43,8 @@ void tSharedTopography::addReference(int32_t& status) {
 
 void tSharedTopography::releaseReference(int32_t& status) {
   whileLocked(status, [&] {
-    if (references_ > 0 && --references_ == 0) cleanUp(status);
+    if (references_ == 0) return;
+    if (--references_ == 0) cleanUp(status);
   });
 }
 

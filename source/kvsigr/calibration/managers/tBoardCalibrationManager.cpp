@@ -11,7 +11,7 @@ namespace {
 using nKVSMVAI100::kNoToken;
 using nKVTRM100::tCodeUnits;
 
-constexpr tSetting kVendorPasswordSetting{.valueName = u"VendorPassword", .defaultValue = kVendorCode.data()};
+constexpr tSetting kVendorPasswordSetting{.valueName = u"VendorPassword", .defaultValue = kVendorCode};
 
 // The empty setting admits nobody, not even on a board whose vendor field is blank.
 bool isAdmittedVendorPassword(const tWString& password, tStatus2& status) {

@@ -8,8 +8,9 @@ namespace {
 bool namesInput(std::u16string_view channelName) { return channelName.size() > 1 && channelName[1] == u'i'; }
 
 tInterval readRange(const tCalibrationContext& item, bool isOutput, tStatus2& status) {
-  return {item.getF64Value(isOutput ? kAttributeAORangeLow : kAttributeAIRangeLow, status),
-          item.getF64Value(isOutput ? kAttributeAORangeHigh : kAttributeAIRangeHigh, status)};
+  if (isOutput)
+    return {item.getF64Value(kAttributeAORangeLow, status), item.getF64Value(kAttributeAORangeHigh, status)};
+  return {item.getF64Value(kAttributeAIRangeLow, status), item.getF64Value(kAttributeAIRangeHigh, status)};
 }
 
 uint32_t coefficientOf(int32_t itemKind) { return itemKind == kItemKindGain ? kCoefficientGain : kCoefficientOffset; }

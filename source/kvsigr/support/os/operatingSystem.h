@@ -30,7 +30,7 @@ class tRegistryKey {
  public:
   explicit tRegistryKey(const char* path);
   explicit tRegistryKey(const char16_t* path);
-  ~tRegistryKey();
+  ~tRegistryKey();  // NOLINT(performance-trivially-destructible): not on Windows
   tRegistryKey(const tRegistryKey&) = delete;
   tRegistryKey& operator=(const tRegistryKey&) = delete;
 
